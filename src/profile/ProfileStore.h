@@ -1,0 +1,66 @@
+// Reads and writes single keys of profile files, one edit of each file per reaction.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace brakvell {
+
+// A write that did not reach the disk, or that was refused before it could.
+struct WriteFailure {
+  QString file;    // the path as the caller spelled it
+  QString reason;  // human-readable, English
+  bool permissionDenied = false;
+};
+
+// The program's access to profile files.
+//
+// Outside a reaction every call is a complete operation: a read reads the file, a write
+// reads it and replaces it atomically. Inside a reaction (beginReaction/endReaction,
+// nested freely) each file is read once at its first access, later reads see the
+// reaction's own earlier writes, and all writes to one file land in one atomic
+// replacement when the outermost reaction ends. Different spellings of one file
+// ("./data/Cfg/basic.cfg", ".\data\cfg\basic.cfg") share one edit.
+class ProfileStore {
+ public:
+  ProfileStore();
+  ~ProfileStore();
+  ProfileStore(const ProfileStore&) = delete;
+  ProfileStore& operator=(const ProfileStore&) = delete;
+
+  // The value of `key` in `section` of `file`; empty for a missing file, section or key.
+  QString GetINI(const QString& section, const QString& key, const QString& file);
+
+  // Sets one key, creating key, section or file as needed. Returns false when the write
+  // is refused (line break or NUL, a character code page 936 cannot hold, a UTF-16
+  // file) or, outside a reaction, when the replacement failed. Every failure is also
+  // kept for endReaction()/takeFailures().
+  bool WriteINI(const QString& section, const QString& key, const QString& value,
+                const QString& file);
+
+  // Byte copy of `from` over `to`, atomically; pending writes to either are committed
+  // first. Returns false (and records nothing) when it failed; `to` is then unchanged.
+  bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
+
+  void beginReaction();
+  // Ends one level; the outermost level commits. Returns the failures of the whole
+  // reaction (empty for inner levels).
+  std::vector<WriteFailure> endReaction();
+  // Commits pending writes now, inside a reaction; failures are kept for endReaction().
+  void commit();
+  // Failures of operations made outside a reaction, since the last call.
+  std::vector<WriteFailure> takeFailures();
+
+  // Called with the resolved path each time a file is replaced (a test seam).
+  void setReplaceObserver(std::function<void(const QString& resolvedPath)> observer);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+}  // namespace brakvell
