@@ -17,6 +17,8 @@ bool ProfileStore::WriteINI(const QString&, const QString&, const QString&, cons
   return false;
 }
 
+bool ProfileStore::isPlainFile(const QString&) const { return false; }
+
 bool ProfileStore::copyFile(const QString&, const QString&, QString*) { return false; }
 
 void ProfileStore::beginReaction() { ++d->depth; }

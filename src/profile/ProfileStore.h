@@ -42,6 +42,10 @@ class ProfileStore {
   bool WriteINI(const QString& section, const QString& key, const QString& value,
                 const QString& file);
 
+  // True when `path` names an existing plain file (not a folder; on Windows neither
+  // hidden nor a system file), with the same path matching as every other access.
+  bool isPlainFile(const QString& path) const;
+
   // Byte copy of `from` over `to`, atomically; pending writes to either are committed
   // first. Returns false (and records nothing) when it failed; `to` is then unchanged.
   bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
