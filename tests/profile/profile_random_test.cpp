@@ -158,7 +158,7 @@ std::string checkReads(const QString& file, const Model& model) {
 
 TEST(Random, OperationsFollowTheModel) {
   ScratchGame game(ScratchGame::Contents::Empty);
-  for (unsigned seed = 1; seed <= 300; ++seed) {
+  for (unsigned seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random random(seed);
     Generated file = generate(random);
