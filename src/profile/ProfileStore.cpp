@@ -231,9 +231,11 @@ bool ProfileStore::isPlainFile(const QString& path) const {
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
   const QString source = resolveProfilePath(from);
   const QString target = resolveProfilePath(to);
+  Edit* targetEdit = nullptr;
   if (d->depth > 0) {
-    for (const QString& file : {source, target})
-      if (Edit* edit = d->findEdit(file, profileFileKey(file))) d->commit(*edit);
+    if (Edit* edit = d->findEdit(source, profileFileKey(source))) d->commit(*edit);
+    targetEdit = d->findEdit(target, profileFileKey(target));
+    if (targetEdit) d->commit(*targetEdit);
   }
   auto failed = [&](const QString& why) {
     if (reason) *reason = why;
@@ -246,8 +248,7 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   if (in.error() != QFileDevice::NoError) return failed(in.errorString());
   if (const auto failure = replaceFile(target, bytes)) return failed(failure->reason);
   // Later reads of this reaction see the copy.
-  const QString key = profileFileKey(target);
-  std::erase_if(d->edits, [&](const auto& edit) { return edit->key == key; });
+  std::erase_if(d->edits, [&](const auto& edit) { return edit.get() == targetEdit; });
   if (d->observer) d->observer(absoluteProfilePath(target));
   return true;
 }
