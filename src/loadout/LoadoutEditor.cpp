@@ -13,6 +13,10 @@ namespace {
 
 const QString kSettings = QStringLiteral("./data/Cfg/basic.cfg");
 const QString kXXI = QStringLiteral("XXI");
+// Key prefixes: the slot keys append the period and the slot number.
+const QString kForeTube = QStringLiteral("ForeTube");
+const QString kForeResIntern = QStringLiteral("ForeResIntern");
+const QString kForeResExtra = QStringLiteral("ForeResExtra");
 
 // A missing or malformed count gives an empty slot list.
 int countOf(const QString& text) { return toWholeNumber(text).value_or(0); }
@@ -25,31 +29,33 @@ LoadoutEditor::LoadoutEditor(Form1& form)
       Combo2(form.control<ChoiceCombo>("Combo2")),
       Combo3(form.control<ChoiceCombo>("Combo3")),
       Combo4(form.control<ChoiceCombo>("Combo4")),
+      Combo5(form.control<ChoiceCombo>("Combo5")),
+      Combo6(form.control<ChoiceCombo>("Combo6")),
+      Combo7(form.control<ChoiceCombo>("Combo7")),
+      Combo8(form.control<ChoiceCombo>("Combo8")),
       Combo14(form.control<ChoiceCombo>("Combo14")),
-      reserve_{form.control<ChoiceCombo>("Combo5"), form.control<ChoiceCombo>("Combo6"),
-               QStringLiteral("ForeResIntern"), ReserveIndex, ReserveCode},
-      extra_{form.control<ChoiceCombo>("Combo7"), form.control<ChoiceCombo>("Combo8"),
-             QStringLiteral("ForeResExtra"), ExtraIndex, ExtraCode} {
+      reserve_{Combo5, Combo6, kForeResIntern, ReserveIndex, ReserveCode},
+      extra_{Combo7, Combo8, kForeResExtra, ExtraIndex, ExtraCode} {
   form.onChoice(Combo1, [this] { classChosen(); });
   form.onChoice(Combo2, [this] { periodChosen(); });
   form.onChoice(Combo3, [this] { tubeChosen(); });
   form.onChoice(Combo4, [this] { tubeTypeChosen(); });
-  form.onChoice(reserve_.slotList, [this] { slotChosen(reserve_); });
-  form.onChoice(reserve_.typeList, [this] { slotTypeChosen(reserve_); });
+  form.onChoice(Combo5, [this] { slotChosen(reserve_); });
+  form.onChoice(Combo6, [this] { slotTypeChosen(reserve_); });
   form.onChoice(Combo14, [this] { reserveCountChosen(); });
-  form.onChoice(extra_.slotList, [this] { slotChosen(extra_); });
-  form.onChoice(extra_.typeList, [this] { slotTypeChosen(extra_); });
+  form.onChoice(Combo7, [this] { slotChosen(extra_); });
+  form.onChoice(Combo8, [this] { slotTypeChosen(extra_); });
 }
 
 void LoadoutEditor::classChosen() {
   ClassIndex = Combo1->selectedIndex();
   Combo3->clearEntries();
-  reserve_.slotList->clearEntries();
-  extra_.slotList->clearEntries();
+  Combo5->clearEntries();
+  Combo7->clearEntries();
   Combo2->clearEntries();
   Combo4->setEnabled(false);
-  reserve_.typeList->setEnabled(false);
-  extra_.typeList->setEnabled(false);
+  Combo6->setEnabled(false);
+  Combo8->setEnabled(false);
   Combo14->setEnabled(false);
   // Up to eight periods, ending at the first missing year.
   for (int period = 0; period < 8; ++period) {
@@ -65,7 +71,7 @@ void LoadoutEditor::periodChosen() {
   Combo14->setEnabled(!fixedCount);
   PeriodIndex = Combo2->selectedIndex();
   P1(countOf(read(QStringLiteral("ForeTubes"))));
-  const std::optional<int> reserveCount = toWholeNumber(read(QStringLiteral("ForeResIntern")));
+  const std::optional<int> reserveCount = toWholeNumber(read(kForeResIntern));
   if (!fixedCount) {
     // Runs reserveCountChosen() nested when the shown count changes; a count that is not
     // one of the entries leaves the list without a selection.
@@ -75,13 +81,13 @@ void LoadoutEditor::periodChosen() {
       Combo14->selectFromCode(-1);
   }
   P2(reserveCount.value_or(0));
-  P3(countOf(read(QStringLiteral("ForeResExtra"))));
+  P3(countOf(read(kForeResExtra)));
 }
 
 void LoadoutEditor::tubeChosen() {
   TubeIndex = Combo3->selectedIndex();
   Combo4->setEnabled(true);
-  Combo4->setShownText(zyulei(read(slotKey(QStringLiteral("ForeTube"), TubeIndex))));
+  Combo4->setShownText(zyulei(read(slotKey(kForeTube, TubeIndex))));
 }
 
 void LoadoutEditor::tubeTypeChosen() {
@@ -91,16 +97,16 @@ void LoadoutEditor::tubeTypeChosen() {
     return;
   }
   TubeCode = typeCode(Combo4->selectedIndex());
-  write(slotKey(QStringLiteral("ForeTube"), TubeIndex), TubeCode);
+  write(slotKey(kForeTube, TubeIndex), TubeCode);
 }
 
 void LoadoutEditor::reserveCountChosen() {
   ReserveCount = Combo14->selectedIndex() + 1;
-  write(QStringLiteral("ForeResIntern"), Combo14->shownText());
-  fill(reserve_.slotList, ReserveCount, QStringLiteral("备用鱼雷管"));
+  write(kForeResIntern, Combo14->shownText());
+  fill(Combo5, ReserveCount, QStringLiteral("备用鱼雷管"));
   // Only this period's empty slots get a torpedo; slots above a lowered count stay as stored.
   for (int slot = 0; slot < ReserveCount; ++slot) {
-    const QString key = slotKey(reserve_.keyPrefix, slot);
+    const QString key = slotKey(kForeResIntern, slot);
     if (read(key).isEmpty()) write(key, QStringLiteral("0"));
   }
 }
@@ -119,9 +125,9 @@ void LoadoutEditor::slotTypeChosen(StoredTorpedoes& torpedoes) {
 
 void LoadoutEditor::P1(int count) { fill(Combo3, count, QStringLiteral("鱼雷管")); }
 
-void LoadoutEditor::P2(int count) { fill(reserve_.slotList, count, QStringLiteral("备用鱼雷")); }
+void LoadoutEditor::P2(int count) { fill(Combo5, count, QStringLiteral("备用鱼雷")); }
 
-void LoadoutEditor::P3(int count) { fill(extra_.slotList, count, QStringLiteral("额外鱼雷")); }
+void LoadoutEditor::P3(int count) { fill(Combo7, count, QStringLiteral("额外鱼雷")); }
 
 void LoadoutEditor::fill(ChoiceCombo* list, int count, const QString& suffix) {
   list->clearEntries();
@@ -133,14 +139,14 @@ QString LoadoutEditor::slotKey(const QString& prefix, int slot) const {
   return prefix + QString::number(PeriodIndex) + QString::number(slot);
 }
 
-QString LoadoutEditor::read(const QString& key) {
-  return form_.GetINI(QStringLiteral("SUBMARINE_AMMO") + QString::number(ClassIndex), key,
-                      kSettings);
+QString LoadoutEditor::section() const {
+  return QStringLiteral("SUBMARINE_AMMO") + QString::number(ClassIndex);
 }
 
+QString LoadoutEditor::read(const QString& key) { return form_.GetINI(section(), key, kSettings); }
+
 void LoadoutEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(QStringLiteral("SUBMARINE_AMMO") + QString::number(ClassIndex), key, value,
-                 kSettings);
+  form_.WriteINI(section(), key, value, kSettings);
 }
 
 }  // namespace brakvell

@@ -51,6 +51,7 @@ class LoadoutEditor {
   void slotTypeChosen(StoredTorpedoes& torpedoes);
 
   static void fill(ChoiceCombo* list, int count, const QString& suffix);
+  QString section() const;
   QString slotKey(const QString& prefix, int slot) const;
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
@@ -59,7 +60,11 @@ class LoadoutEditor {
   ChoiceCombo* Combo1;   // classes
   ChoiceCombo* Combo2;   // periods
   ChoiceCombo* Combo3;   // fore tubes
-  ChoiceCombo* Combo4;   // fore tube types
+  ChoiceCombo* Combo4;   // their types
+  ChoiceCombo* Combo5;   // reserve torpedoes
+  ChoiceCombo* Combo6;   // their types
+  ChoiceCombo* Combo7;   // extra torpedoes
+  ChoiceCombo* Combo8;   // their types
   ChoiceCombo* Combo14;  // reserve count
   StoredTorpedoes reserve_;
   StoredTorpedoes extra_;
