@@ -45,6 +45,8 @@ struct PeriodCase {
   QStringList periods;
 };
 
+void PrintTo(const PeriodCase& c, std::ostream* out) { *out << c.what; }
+
 class PeriodList : public testing::TestWithParam<PeriodCase> {};
 
 TEST_P(PeriodList, ListsTheYearsUpToTheFirstGapAndWritesNothing) {
@@ -111,6 +113,10 @@ struct CountCase {
   const char* shownCount;  // by Combo14 afterwards; "" for no selection
 };
 
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << '"' << c.foreTubes << "\", \"" << c.reserve << "\", \"" << c.extra << '"';
+}
+
 class CountKeys : public testing::TestWithParam<CountCase> {};
 
 // IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry.
@@ -153,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountKeys,
                                          CountCase{"", "", "", 0, 0, 0, ""},
                                          CountCase{"-1", "-1", "-1", 0, 0, 0, ""},
                                          CountCase{"1", "0", "1", 1, 0, 1, ""},
-                                         CountCase{"1", "11", "1", 1, 11, 1, ""}));
+                                         CountCase{"1", "11", "1", 1, 11, 1, ""}),
+                         [](const auto& info) {
+                           const char* reserve = info.param.reserve;
+                           return "reserve_" + testName(*reserve ? reserve : "empty");
+                         });
 
 TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
   LoadoutWindow window;
@@ -316,6 +326,8 @@ struct StoredCase {
   std::function<QString(LoadoutEditor&)> code;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.what; }
+
 class StoredTorpedoes : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredTorpedoes, ATypeGoesToTheSlotOfTheLatestSlotChoice) {
@@ -358,6 +370,8 @@ struct TypingCase {
   const char* slotList;
   const char* typeList;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.typeList; }
 
 class TypedNames : public testing::TestWithParam<TypingCase> {};
 
