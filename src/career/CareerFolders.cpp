@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "profile/ProfilePath.h"
+
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -69,27 +71,8 @@ QString careersRootOf(const QString& documentsFolder) {
 }
 
 QString existingFolder(const QString& path) {
-  QString slashed = path;
-  slashed.replace(u'\\', u'/');
-  QString found = QDir::cleanPath(QDir(slashed).absolutePath());
-  QStringList missing;
-  while (!QFileInfo(found).isDir()) {
-    const QFileInfo info(found);
-    if (info.path() == found) return {};
-    missing.prepend(info.fileName());
-    found = info.path();
-  }
-  for (const QString& name : missing) {
-    const QDir dir(found);
-    const QStringList entries =
-        dir.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-      return entry.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (match == entries.end()) return {};
-    found = dir.filePath(*match);
-  }
-  return found;
+  const QString resolved = resolveProfilePath(path);
+  return QFileInfo(resolved).isDir() ? resolved : QString();
 }
 
 bool listsBefore(const QString& a, const QString& b) {

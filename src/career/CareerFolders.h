@@ -24,9 +24,8 @@ std::unique_ptr<FolderListing> systemFolderListing();
 // The careers root of a documents folder; always ends with a backslash.
 QString careersRootOf(const QString& documentsFolder);
 
-// The existing folder that `path` names, with "\" or "/" as separators and letter case
-// ignored where no entry has the exact spelling (as the profile layer matches paths);
-// empty when there is none.
+// The existing folder that `path` names, matched as the profile layer matches the paths
+// of its files ("\" or "/", letter case ignored where needed); empty when there is none.
 QString existingFolder(const QString& path);
 
 // The order in which Windows lists names on its own file systems: by name without regard
