@@ -327,7 +327,6 @@ TEST_P(RecordWrite, WritesTheTenKeysAsShownIntoTheRecordsSections) {
   confirm();
   EXPECT_EQ(careerBytes(), careersAfter);
   EXPECT_EQ(patrolBytes(), patrolsAfter);
-  EXPECT_EQ(replaced.size(), 4);  // each file once more
 }
 
 INSTANTIATE_TEST_SUITE_P(

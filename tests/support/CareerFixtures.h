@@ -13,6 +13,16 @@
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+  *out << '"' << bytes.toStdString() << '"';
+}
+
 namespace brakvell::test {
 
 // A documents folder lookup that answers a fixed path ("" for none).
