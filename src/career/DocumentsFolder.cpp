@@ -18,12 +18,9 @@ namespace brakvell {
 namespace {
 
 QString platformDocuments() {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (path.isEmpty()) return {};
-  QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
-  while (native.size() > 1 && native.endsWith(QDir::separator()) && !native.endsWith(u":\\"))
-    native.chop(1);
-  return native;
+  // Native separators and no trailing one, as the shell gives the path.
+  return QDir::toNativeSeparators(
+      QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
 }
 
 #ifdef Q_OS_WIN
