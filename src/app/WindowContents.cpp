@@ -1,5 +1,7 @@
 #include "app/WindowContents.h"
 
+#include "loadout/TorpedoTypes.h"
+
 namespace brakvell {
 
 namespace {
@@ -207,13 +209,6 @@ std::vector<ControlSpec> buildContents() {
 const QStringList& pageCaptions() {
   static const QStringList captions{"潜艇", "存档修改", "武器", "使用说明"};
   return captions;
-}
-
-const QStringList& torpedoNames() {
-  static const QStringList names{"T I (g7a)",   "T I Fat I",   "T II (g7e)", "T III (g7e)",
-                                 "T III FatII", "T IV (g7es)", "T V (g7es)", "T I wT I",
-                                 "T III wT II", "T XI (g7es)"};
-  return names;
 }
 
 const std::vector<ControlSpec>& windowContents() {

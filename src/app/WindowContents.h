@@ -48,7 +48,6 @@ struct ControlSpec {
 constexpr int kTwipsPerPixel = 15;
 
 const QStringList& pageCaptions();
-const QStringList& torpedoNames();
 const std::vector<ControlSpec>& windowContents();
 
 }  // namespace brakvell
