@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -92,6 +94,17 @@ QFont controlFont(ControlFont kind, const QFont& fallback) {
   return font;
 }
 
+// Frames draw their caption in the top border line, which the classic style does.
+QStyle* frameStyle(QWidget* window) {
+  auto* style = window->findChild<QStyle*>("frameStyle", Qt::FindDirectChildrenOnly);
+  if (!style) {
+    style = QStyleFactory::create("Windows");
+    style->setParent(window);
+    style->setObjectName("frameStyle");
+  }
+  return style;
+}
+
 QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
   switch (spec.kind) {
     case ControlKind::Label: {
@@ -100,8 +113,11 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
       label->setWordWrap(true);
       return label;
     }
-    case ControlKind::Frame:
-      return new QGroupBox(spec.text, container);
+    case ControlKind::Frame: {
+      auto* frame = new QGroupBox(spec.text, container);
+      frame->setStyle(frameStyle(container->window()));
+      return frame;
+    }
     case ControlKind::TextBox:
       return new QLineEdit(spec.text, container);
     case ControlKind::PureList:
