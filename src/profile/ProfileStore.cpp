@@ -1,36 +1,276 @@
 #include "profile/ProfileStore.h"
 
+#include "profile/ProfileDocument.h"
+#include "profile/ProfilePath.h"
+#include "profile/ProfileText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace brakvell {
+
+namespace {
+
+QString trimmedBlanks(const QString& text) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) ++begin;
+  while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+  return text.sliced(begin, end - begin);
+}
+
+bool holdsLineBreak(const QString& text) {
+  return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
+}
+
+// True when a write to `path` is refused for want of permission.
+bool permissionDeniedAt(const QString& path, int savedErrno) {
+  if (savedErrno == EACCES || savedErrno == EPERM) return true;
+  const QFileInfo info(path);
+  const QString real = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+  const QFileInfo target(real);
+  if (target.exists() && !target.isWritable()) return true;
+  const QFileInfo folder(target.absolutePath());
+  return folder.exists() && !folder.isWritable();
+}
+
+// Why no file can be written at `path`, or empty.
+QString whyUnwritable(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isDir()) return QStringLiteral("a folder is in the way");
+  if (!info.exists() && !QFileInfo(info.absolutePath()).isDir())
+    return QStringLiteral("the folder %1 does not exist").arg(info.absolutePath());
+  return {};
+}
+
+struct Failure {
+  QString reason;
+  bool permissionDenied = false;
+};
+
+// Replaces (or creates) the file at `path` atomically; a link keeps being one.
+std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes) {
+  if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
+  QSaveFile out(path);
+  errno = 0;
+  bool ok = out.open(QIODevice::WriteOnly);
+  ok = ok && out.write(bytes) == bytes.size();
+  ok = ok && out.commit();
+  if (ok) return std::nullopt;
+  const int savedErrno = errno;
+  const QString reason = out.errorString();
+  out.cancelWriting();
+  return Failure{reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
+                 permissionDeniedAt(path, savedErrno)};
+}
+
+}  // namespace
+
+// One file as one reaction sees it: read once, written once.
+struct Edit {
+  QString spelled;   // the first spelling, for failures
+  QString resolved;  // reported to the replace observer
+  QString key;
+  bool exists = false;
+  Failure blocked;  // why no write can land, when the reason is not empty
+  QByteArray original;
+  ProfileDocument document;
+  bool dirty = false;
+
+  Edit(const QString& file, const QString& resolvedPath, const QString& fileKey)
+      : spelled(file), resolved(resolvedPath), key(fileKey) {
+    const QFileInfo info(resolved);
+    blocked.reason = whyUnwritable(resolved);
+    if (info.isFile()) {
+      QFile in(resolved);
+      errno = 0;
+      if (in.open(QIODevice::ReadOnly)) {
+        original = in.readAll();
+        exists = true;
+      } else {
+        blocked = {QStringLiteral("the file cannot be read: %1").arg(in.errorString()),
+                   errno == EACCES || errno == EPERM};
+      }
+    }
+    document = ProfileDocument(original);
+    if (document.isUtf16())
+      blocked.reason = QStringLiteral("the file is in UTF-16, which this program does not write");
+  }
+};
 
 struct ProfileStore::Impl {
   int depth = 0;
-  std::vector<WriteFailure> failures;
+  std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
+  std::vector<WriteFailure> reactionFailures;
+  std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
+
+  std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
+
+  void fail(const QString& file, const Failure& failure) {
+    failures().push_back({file, failure.reason, failure.permissionDenied});
+  }
+
+  // The running reaction's edit of `file`, without reading it.
+  Edit* findEdit(const QString& resolved, const QString& key) {
+    for (auto& edit : edits)
+      if (edit->key == key) return edit.get();
+    // A file this reaction creates, spelled another way.
+    const QFileInfo info(resolved);
+    if (info.exists()) return nullptr;
+    for (auto& edit : edits) {
+      const QFileInfo other(edit->resolved);
+      if (!edit->exists && other.absolutePath() == info.absolutePath() &&
+          other.fileName().compare(info.fileName(), Qt::CaseInsensitive) == 0)
+        return edit.get();
+    }
+    return nullptr;
+  }
+
+  // Runs `use` on the edit of `file`: the reaction's, or a fresh one outside a reaction.
+  template <typename Use>
+  auto withEdit(const QString& file, Use use) {
+    const QString resolved = resolveProfilePath(file);
+    const QString key = profileFileKey(resolved);
+    if (depth == 0) {
+      Edit edit(file, resolved, key);
+      return use(edit);
+    }
+    Edit* edit = findEdit(resolved, key);
+    if (!edit) {
+      edits.push_back(std::make_unique<Edit>(file, resolved, key));
+      edit = edits.back().get();
+    }
+    return use(*edit);
+  }
+
+  bool commit(Edit& edit) {
+    if (!edit.dirty) return true;
+    edit.dirty = false;
+    QByteArray bytes = edit.document.bytes();
+    if (edit.exists && bytes == edit.original) return true;
+    if (const auto failure = replaceFile(edit.resolved, bytes)) {
+      fail(edit.spelled, *failure);
+      edit.document = ProfileDocument(edit.original);  // later reads see the file as it is
+      return false;
+    }
+    edit.original = std::move(bytes);
+    edit.exists = true;
+    if (observer) observer(edit.resolved);
+    return true;
+  }
 };
 
 ProfileStore::ProfileStore() : d(std::make_unique<Impl>()) {}
 ProfileStore::~ProfileStore() = default;
 
-QString ProfileStore::GetINI(const QString&, const QString&, const QString&) { return {}; }
-
-bool ProfileStore::WriteINI(const QString&, const QString&, const QString&, const QString&) {
-  return false;
+QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
+  const auto sectionBytes = toCodePage(trimmedBlanks(section));
+  const auto keyBytes = toCodePage(trimmedBlanks(key));
+  if (!sectionBytes || !keyBytes) return {};
+  return d->withEdit(file, [&](Edit& edit) {
+    const auto value = edit.document.value(*sectionBytes, *keyBytes);
+    return value ? fromCodePage(*value) : QString();
+  });
 }
 
-bool ProfileStore::isPlainFile(const QString&) const { return false; }
+bool ProfileStore::WriteINI(const QString& section, const QString& key, const QString& value,
+                            const QString& file) {
+  auto refuse = [&](const QString& reason) {
+    d->fail(file, {reason, false});
+    return false;
+  };
+  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
+    return refuse(QStringLiteral("a section, key or value holds a line break or a NUL"));
+  const QString sectionName = trimmedBlanks(section), keyName = trimmedBlanks(key);
+  if (sectionName.isEmpty() || keyName.isEmpty())
+    return refuse(QStringLiteral("the section or key name is empty"));
+  if (sectionName.contains(u']') || keyName.contains(u'=') || keyName.startsWith(u';') ||
+      keyName.startsWith(u'['))
+    return refuse(QStringLiteral("the name \"%1\" / \"%2\" could not be read back from the file")
+                      .arg(sectionName, keyName));
+  const auto sectionBytes = toCodePage(sectionName);
+  const auto keyBytes = toCodePage(keyName);
+  const auto valueBytes = toCodePage(value);
+  if (!sectionBytes || !keyBytes || !valueBytes)
+    return refuse(QStringLiteral("a character cannot be written in code page 936"));
 
-bool ProfileStore::copyFile(const QString&, const QString&, QString*) { return false; }
+  return d->withEdit(file, [&](Edit& edit) {
+    if (!edit.blocked.reason.isEmpty()) {
+      d->fail(file, edit.blocked);
+      return false;
+    }
+    if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) edit.dirty = true;
+    return d->depth > 0 || d->commit(edit);
+  });
+}
+
+bool ProfileStore::isPlainFile(const QString& path) const {
+  const QFileInfo info(resolveProfilePath(path));
+  if (!info.isFile()) return false;
+#ifdef Q_OS_WIN
+  const DWORD attributes =
+      GetFileAttributesW(reinterpret_cast<const wchar_t*>(info.absoluteFilePath().utf16()));
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+    return false;
+#endif
+  return true;
+}
+
+bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
+  const QString source = resolveProfilePath(from);
+  const QString target = resolveProfilePath(to);
+  if (d->depth > 0) {
+    for (const QString& file : {source, target})
+      if (Edit* edit = d->findEdit(file, profileFileKey(file))) d->commit(*edit);
+  }
+  auto failed = [&](const QString& why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  QFile in(source);
+  if (!QFileInfo(source).isFile()) return failed(QStringLiteral("%1 is not a file").arg(from));
+  if (!in.open(QIODevice::ReadOnly)) return failed(in.errorString());
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError) return failed(in.errorString());
+  if (const auto failure = replaceFile(target, bytes)) return failed(failure->reason);
+  // Later reads of this reaction see the copy.
+  const QString key = profileFileKey(target);
+  std::erase_if(d->edits, [&](const auto& edit) { return edit->key == key; });
+  if (d->observer) d->observer(target);
+  return true;
+}
 
 void ProfileStore::beginReaction() { ++d->depth; }
 
 std::vector<WriteFailure> ProfileStore::endReaction() {
-  if (--d->depth > 0) return {};
-  return std::exchange(d->failures, {});
+  if (d->depth > 1) {
+    --d->depth;
+    return {};
+  }
+  if (d->depth == 1) {
+    commit();
+    d->edits.clear();
+    d->depth = 0;
+  }
+  return std::exchange(d->reactionFailures, {});
 }
 
-void ProfileStore::commit() {}
+void ProfileStore::commit() {
+  if (d->depth == 0) return;
+  for (auto& edit : d->edits) d->commit(*edit);
+}
 
-std::vector<WriteFailure> ProfileStore::takeFailures() { return std::exchange(d->failures, {}); }
+std::vector<WriteFailure> ProfileStore::takeFailures() {
+  return std::exchange(d->outsideFailures, {});
+}
 
 void ProfileStore::setReplaceObserver(std::function<void(const QString&)> observer) {
   d->observer = std::move(observer);

@@ -1,0 +1,68 @@
+// Reading one key: the profile syntax as the game's files use it.
+#include "profile/ProfileStore.h"
+#include "support/ScratchGame.h"
+
+#include <gtest/gtest.h>
+
+namespace brakvell {
+namespace {
+
+using test::ScratchGame;
+using test::writeBytes;
+
+struct ReadCase {
+  const char* name;
+  QByteArray file;
+  QString section;
+  QString key;
+  QString expected;
+};
+
+class Read : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(Read, ReturnsTheValue) {
+  const ReadCase& c = GetParam();
+  ScratchGame game(ScratchGame::Contents::Empty);
+  writeBytes(game.path("a.cfg"), c.file);
+  ProfileStore store;
+  EXPECT_EQ(store.GetINI(c.section, c.key, "a.cfg"), c.expected);
+}
+
+const ReadCase kReadCases[] = {
+    {"plain", "[S]\r\nk=v\r\n", "S", "k", "v"},
+    {"value_trimmed", "[S]\r\nk = \t v w \t\r\n", "S", "k", "v w"},
+    {"key_trimmed", "[S]\r\n \tk \t=v\r\n", "S", "k", "v"},
+    {"semicolon_kept", "[S]\r\nT=0 ;T1\r\n", "S", "T", "0 ;T1"},
+    {"quotes_kept", "[S]\r\nk=\"a b\"\r\n", "S", "k", "\"a b\""},
+    {"comment_line", "[S]\r\n;k=1\r\n  ;k=2\r\nk=3\r\n", "S", "k", "3"},
+    {"header_tail_ignored", "[S] ;SEAMAN\r\nk=v\r\n", "S", "k", "v"},
+    {"header_trimmed", "  [ S \t]\r\nk=v\r\n", "S", "k", "v"},
+    {"names_trimmed_on_call", "[S]\r\nk=v\r\n", " S\t", "\tk ", "v"},
+    {"section_case", "[Submarine_Ammo3]\r\nk=v\r\n", "SUBMARINE_AMMO3", "k", "v"},
+    {"key_case", "[S]\r\nForeTube1=4\r\n", "S", "FORETUBE1", "4"},
+    {"first_section_wins", "[S]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", ""},
+    {"first_key_wins", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},
+    {"key_before_sections", "k=0\r\n[S]\r\nx=1\r\n", "S", "k", ""},
+    {"other_section", "[A]\r\nk=1\r\n[S]\r\nk=2\r\n", "A", "k", "1"},
+    {"missing_key", "[S]\r\nk=1\r\n", "S", "x", ""},
+    {"missing_section", "[S]\r\nk=1\r\n", "T", "k", ""},
+    {"empty_value", "[S]\r\nk=\r\n", "S", "k", ""},
+    {"value_with_equals", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+    {"line_without_equals", "[S]\r\nnonsense\r\nk=v\r\n", "S", "k", "v"},
+    {"lf", "[S]\nk=v\n", "S", "k", "v"},
+    {"cr", "[S]\rk=v\r", "S", "k", "v"},
+    {"no_final_ending", "[S]\r\nk=v", "S", "k", "v"},
+    {"utf8_bom", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+    {"utf16_bom", QByteArrayLiteral("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0v\0"), "S", "k", ""},
+    {"gbk_value", "[S]\r\nk=\xD6\xD0\xCE\xC4\r\n", "S", "k", QString::fromUtf8("中文")},
+    {"gbk_section", "[\xD6\xD0]\r\nk=v\r\n", QString::fromUtf8("中"), "k", "v"},
+    // 0x5D ']' as a trail byte: the header name runs past it.
+    {"trail_bracket", "[\x81\x5D]\r\nk=v\r\n", QString::fromUtf8("乚"), "k", "v"},
+    {"long_value", "[S]\r\nk=" + QByteArray(12000, 'x') + "\r\n", "S", "k", QString(12000, 'x')},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profile, Read, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brakvell

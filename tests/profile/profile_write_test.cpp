@@ -1,0 +1,80 @@
+// Writing one key: which line changes or is inserted, and that no other byte moves.
+#include "profile/ProfileStore.h"
+#include "support/ScratchGame.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace brakvell {
+namespace {
+
+using test::readBytes;
+using test::ScratchGame;
+using test::writeBytes;
+
+struct WriteCase {
+  const char* name;
+  QByteArray before;
+  QString section;
+  QString key;
+  QString value;
+  QByteArray after;
+};
+
+class Write : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(Write, ChangesOneLine) {
+  const WriteCase& c = GetParam();
+  ScratchGame game(ScratchGame::Contents::Empty);
+  writeBytes(game.path("a.cfg"), c.before);
+  ProfileStore store;
+  EXPECT_TRUE(store.WriteINI(c.section, c.key, c.value, "a.cfg"));
+  EXPECT_TRUE(store.takeFailures().empty());
+  EXPECT_EQ(readBytes(game.path("a.cfg")), c.after);
+  EXPECT_EQ(store.GetINI(c.section, c.key, "a.cfg"), c.value.trimmed());
+}
+
+const WriteCase kWriteCases[] = {
+    {"replace", "[S]\r\nk=1\r\nj=2\r\n", "S", "k", "5", "[S]\r\nk=5\r\nj=2\r\n"},
+    {"replace_keeps_spelling", "[s]\r\n  ForeTube1 = 1 ;x\r\n", "S", "FORETUBE1", "2",
+     "[s]\r\nForeTube1=2\r\n"},
+    {"replace_keeps_lf", "[S]\nk=1\nj=2\n", "S", "k", "5", "[S]\nk=5\nj=2\n"},
+    {"replace_keeps_cr", "[S]\rk=1\r", "S", "k", "5", "[S]\rk=5\r"},
+    {"replace_no_final_ending", "[S]\r\nk=1", "S", "k", "5", "[S]\r\nk=5"},
+    {"replace_mixed_endings", "[S]\nk=1\r\nj=2\r", "S", "k", "5", "[S]\nk=5\r\nj=2\r"},
+    {"empty_value", "[S]\r\nk=1\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
+    {"first_key_only", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "3", "[S]\r\nk=3\r\nk=2\r\n"},
+    {"first_section_only", "[S]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", "3",
+     "[S]\r\na=1\r\nk=3\r\n[S]\r\nk=2\r\n"},
+    {"insert_after_last_key", "[S]\r\na=1\r\nb=2\r\n\r\n;note\r\n[T]\r\n", "S", "k", "3",
+     "[S]\r\na=1\r\nb=2\r\nk=3\r\n\r\n;note\r\n[T]\r\n"},
+    {"insert_into_empty_section", "[S]\r\n\r\n[T]\r\n", "S", "k", "3", "[S]\r\nk=3\r\n\r\n[T]\r\n"},
+    {"insert_uses_first_ending", "[S]\na=1\r\n", "S", "k", "3", "[S]\na=1\r\nk=3\n"},
+    {"insert_after_unterminated_line", "[S]\r\na=1", "S", "k", "3", "[S]\r\na=1\r\nk=3\r\n"},
+    {"insert_section_at_end", "[S]\r\na=1\r\n", "T", "k", "3", "[S]\r\na=1\r\n[T]\r\nk=3\r\n"},
+    {"insert_section_unterminated", "[S]\na=1", "T", "k", "3", "[S]\na=1\n[T]\nk=3\n"},
+    {"insert_section_single_line", "a=1", "T", "k", "3", "a=1\r\n[T]\r\nk=3\r\n"},
+    {"insert_into_empty_file", "", "T", "k", "3", "[T]\r\nk=3\r\n"},
+    {"names_trimmed", "[S]\r\nk=1\r\n", " S ", "\tj", "2", "[S]\r\nk=1\r\nj=2\r\n"},
+    {"key_before_sections_untouched", "k=0\r\n[S]\r\n", "S", "k", "1", "k=0\r\n[S]\r\nk=1\r\n"},
+    {"utf8_bom_kept", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "2", "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+    {"gbk_value", "[S]\r\nk=1\r\n", "S", "k", QString::fromUtf8("鱼雷"),
+     "[S]\r\nk=\xD3\xE3\xC0\xD7\r\n"},
+    {"trail_bracket_header", "[\x81\x5D]\r\nk=1\r\n", QString::fromUtf8("乚"), "k", "2",
+     "[\x81\x5D]\r\nk=2\r\n"},
+    {"value_with_semicolon", "[S]\r\nk=1\r\n", "S", "k", "0 ;T1", "[S]\r\nk=0 ;T1\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profile, Write, ::testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteFile, MissingFileIsCreatedInItsFolder) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  ProfileStore store;
+  EXPECT_TRUE(store.WriteINI("S", "k", "v", "new.cfg"));
+  EXPECT_EQ(readBytes(game.path("new.cfg")), "[S]\r\nk=v\r\n");
+}
+
+}  // namespace
+}  // namespace brakvell
