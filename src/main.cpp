@@ -1,14 +1,11 @@
 // Starts the editor in the current folder, the game's installation folder.
 #include <QApplication>
 
-#include "app/Form1.h"
+#include "app/Messages.h"
+#include "app/Program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   brakvell::MessageBoxes messages;
-  brakvell::Form1 window(messages);
-  messages.setParentWidget(&window);
-  if (!window.startUp()) return 1;
-  window.show();
-  return app.exec();
+  return brakvell::runProgram(messages);
 }

@@ -1,9 +1,15 @@
 #include "app/ChoiceWidgets.h"
 
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
 namespace brakvell {
 
 ChoiceCombo::ChoiceCombo(bool editable, QWidget* parent) : QComboBox(parent) {
   setEditable(editable);
+  // Typed text never becomes an entry.
+  setInsertPolicy(QComboBox::NoInsert);
   connect(this, &QComboBox::activated, this, &ChoiceCombo::onActivated);
 }
 
@@ -32,30 +38,85 @@ void ChoiceCombo::setShownText(const QString& text) { setEditText(text); }
 void ChoiceCombo::clearEntries() { clear(); }
 
 void ChoiceCombo::addEntry(const QString& text) {
+  // QComboBox selects the first entry added to an empty list; the program's lists do not.
   const int before = currentIndex();
+  const QString typed = isEditable() ? currentText() : QString();
   addItem(text);
-  if (before < 0) setCurrentIndex(-1);
+  if (before < 0) {
+    setCurrentIndex(-1);
+    if (isEditable()) setEditText(typed);
+  }
 }
 
-void ChoiceCombo::hidePopup() { QComboBox::hidePopup(); }
+// The opened list closes itself right before it reports the entry the user chose; every
+// other activation of an editable list (Enter, a completion, leaving the field) is not a
+// choice from the list.
+void ChoiceCombo::hidePopup() {
+  const bool wasOpen = view()->isVisible();
+  QComboBox::hidePopup();
+  if (!wasOpen) return;
+  closingFromList_ = true;
+  QTimer::singleShot(0, this, [this] { closingFromList_ = false; });
+}
 
-void ChoiceCombo::keyPressEvent(QKeyEvent* event) { QComboBox::keyPressEvent(event); }
+void ChoiceCombo::keyPressEvent(QKeyEvent* event) {
+  // In a closed editable list the arrow keys would step through the entries; they are
+  // not a choice from the list, and the shown text must not drift from the file.
+  const bool stepKey = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                       event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+  const bool opens = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
+  if (isEditable() && stepKey && !opens && !(event->modifiers() & Qt::ControlModifier)) {
+    event->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
 
-void ChoiceCombo::wheelEvent(QWheelEvent* event) { QComboBox::wheelEvent(event); }
+// A scroll over a list must not change a value in the player's files.
+void ChoiceCombo::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
-void ChoiceCombo::onActivated(int index) { emit chosen(index); }
+void ChoiceCombo::onActivated(int index) {
+  if (isEditable() && !closingFromList_) return;
+  closingFromList_ = false;
+  emit chosen(index);
+}
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {}
+ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+}
 
-int ChoiceList::selectedIndex() const { return currentRow(); }
+int ChoiceList::selectedIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
 
 void ChoiceList::clearEntries() { clear(); }
 
 void ChoiceList::addEntry(const QString& text) { addItem(text); }
 
-void ChoiceList::mousePressEvent(QMouseEvent* event) { QListWidget::mousePressEvent(event); }
+void ChoiceList::mousePressEvent(QMouseEvent* event) {
+  QListWidget::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
+      selectedIndex() >= 0)
+    emit chosen(selectedIndex());
+}
 
-void ChoiceList::keyPressEvent(QKeyEvent* event) { QListWidget::keyPressEvent(event); }
+void ChoiceList::mouseMoveEvent(QMouseEvent* event) {
+  const int before = selectedIndex();
+  QListWidget::mouseMoveEvent(event);
+  emitIfMoved(before);
+}
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+  const int before = selectedIndex();
+  QListWidget::keyPressEvent(event);
+  emitIfMoved(before);
+}
+
+void ChoiceList::emitIfMoved(int before) {
+  const int after = selectedIndex();
+  if (after >= 0 && after != before) emit chosen(after);
+}
 
 ChoiceCheck::ChoiceCheck(QWidget* parent) : QCheckBox(parent) {
   connect(this, &QCheckBox::clicked, this, &ChoiceCheck::chosen);

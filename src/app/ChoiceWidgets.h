@@ -50,7 +50,8 @@ class ChoiceCombo : public QComboBox {
 };
 
 // A list box; chosen() fires for a user's choice by mouse or keyboard, also of the
-// entry already selected. Clearing and adding entries never fire it.
+// entry already selected. Clearing and adding entries never fire it. selectedIndex() is
+// the selected row (-1 when none), not Qt's current row, which focus alone can set.
 class ChoiceList : public QListWidget {
   Q_OBJECT
  public:
@@ -65,7 +66,11 @@ class ChoiceList : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void emitIfMoved(int before);
 };
 
 // A check box; chosen() fires after a user's click has toggled it, and when code sets

@@ -1,9 +1,25 @@
 #include "app/Form1.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "app/ChoiceWidgets.h"
 #include "app/SettingsBackup.h"
+#include "app/WindowContents.h"
 #include "career/CareerEditor.h"
 #include "equipment/EquipmentDates.h"
 #include "equipment/FatigueSwitch.h"
@@ -11,6 +27,139 @@
 #include "loadout/LoadoutEditor.h"
 
 namespace brakvell {
+
+namespace {
+
+constexpr int kClientWidth = 7575;
+constexpr int kClientHeight = 5280;
+constexpr int kTabsHeight = 5295;
+constexpr int kTimerInterval = 500;
+// The topmost page controls sit 24 px below the tab control's corner; the strip must fit.
+constexpr int kTabStripHeight = 20;
+
+int px(int twips) { return twips / kTwipsPerPixel; }
+
+// A tab strip kept low enough for the page contents below it.
+class LowTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return {QTabBar::tabSizeHint(index).width(), kTabStripHeight};
+  }
+};
+
+class TabControl : public QTabWidget {
+ public:
+  explicit TabControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new LowTabBar(this)); }
+};
+
+QString firstInstalled(const QStringList& families) {
+  for (const QString& family : families)
+    if (QFontDatabase::hasFamily(family)) return family;
+  return families.last();
+}
+
+QFont windowFont() {
+  QFont font(firstInstalled({"Noto Sans CJK SC", "Microsoft YaHei", "SimSun"}));
+  font.setPointSizeF(9);
+  return font;
+}
+
+QFont controlFont(ControlFont kind, const QFont& fallback) {
+  const QStringList song{"SimSun", "宋体", "NSimSun", "Noto Serif CJK SC"};
+  const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312", "FangSong", "仿宋",
+                             "Noto Serif CJK SC"};
+  QFont font = fallback;
+  switch (kind) {
+    case ControlFont::Default:
+      return fallback;
+    case ControlFont::Song10Regular:
+      font.setFamily(firstInstalled(song));
+      font.setPointSizeF(10.5);
+      font.setWeight(QFont::Normal);
+      break;
+    case ControlFont::Song9Bold:
+      font.setFamily(firstInstalled(song));
+      font.setPointSizeF(9);
+      font.setWeight(QFont::Bold);
+      break;
+    case ControlFont::FangSong18Bold:
+      font.setFamily(firstInstalled(fangSong));
+      font.setPointSizeF(18);
+      font.setWeight(QFont::Bold);
+      break;
+  }
+  return font;
+}
+
+// Frames draw their caption in the top border line, which the classic style does.
+QStyle* frameStyle(QWidget* window) {
+  auto* style = window->findChild<QStyle*>("frameStyle", Qt::FindDirectChildrenOnly);
+  if (!style) {
+    style = QStyleFactory::create("Windows");
+    style->setParent(window);
+    style->setObjectName("frameStyle");
+  }
+  return style;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(spec.text, container);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(true);
+      return label;
+    }
+    case ControlKind::Frame: {
+      auto* frame = new QGroupBox(spec.text, container);
+      frame->setStyle(frameStyle(container->window()));
+      return frame;
+    }
+    case ControlKind::TextBox:
+      return new QLineEdit(spec.text, container);
+    case ControlKind::PureList:
+    case ControlKind::EditableList: {
+      auto* combo = new ChoiceCombo(spec.kind == ControlKind::EditableList, container);
+      for (const QString& entry : spec.entries) combo->addEntry(entry);
+      combo->setCurrentIndex(-1);
+      if (combo->isEditable()) combo->setShownText({});
+      return combo;
+    }
+    case ControlKind::ListBox:
+      return new ChoiceList(container);
+    case ControlKind::CheckBox:
+      return new ChoiceCheck(container);
+    case ControlKind::Button:
+      return new QPushButton(spec.text, container);
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(container);
+      picture->setPixmap(QPixmap(":/banner.png"));
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return picture;
+    }
+    case ControlKind::Line: {
+      auto* line = new QFrame(container);
+      line->setFrameShape(spec.height == 0 ? QFrame::HLine : QFrame::VLine);
+      line->setFrameShadow(QFrame::Plain);
+      line->setLineWidth(1);
+      return line;
+    }
+  }
+  return nullptr;
+}
+
+// Top-left corner and size in pixels; a line becomes a one pixel thin strip.
+QRect pixelGeometry(const ControlSpec& spec, const QPoint& offset) {
+  const QPoint at(px(spec.left) - offset.x(), px(spec.top) - offset.y());
+  if (spec.kind == ControlKind::Line)
+    return QRect(at, QSize(qMax(1, px(spec.width)), qMax(1, px(spec.height))));
+  return QRect(at, QSize(px(spec.width), px(spec.height)));
+}
+
+}  // namespace
 
 Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
   buildControls();
@@ -24,9 +173,72 @@ Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(m
 
 Form1::~Form1() = default;
 
-void Form1::buildControls() {}
+void Form1::buildControls() {
+  setWindowTitle("BRAKVELL");
+  setWindowIcon(QIcon(":/icon.png"));
+  setFont(windowFont());
+  setFixedSize(px(kClientWidth), px(kClientHeight));
 
-void Form1::placePageControls() {}
+  auto* tabs = new TabControl(this);
+  tabs->setObjectName("SSTab1");
+  tabs->setGeometry(0, 0, px(kClientWidth), px(kTabsHeight));
+  std::vector<QWidget*> pages;
+  for (const QString& caption : pageCaptions()) {
+    auto* page = new QWidget;
+    page->setObjectName(QString("SSTab1Page%1").arg(pages.size()));
+    tabs->addTab(page, caption);
+    pages.push_back(page);
+  }
+  tabs->setCurrentIndex(0);
+
+  QHash<QString, QWidget*> frames;
+  std::vector<std::pair<int, QWidget*>> focusOrder{{0, tabs}};
+  for (const ControlSpec& spec : windowContents()) {
+    QWidget* container = spec.frame.isEmpty() ? pages[spec.page] : frames.value(spec.frame);
+    Q_ASSERT_X(container, "Form1::buildControls", qPrintable(spec.name));
+    QWidget* control = makeControl(spec, container);
+    control->setObjectName(spec.name);
+    if (spec.kind == ControlKind::Frame) frames.insert(spec.name, control);
+    control->setFont(controlFont(spec.font, font()));
+    if (spec.red) {
+      QPalette palette = control->palette();
+      palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+      control->setPalette(palette);
+    }
+    QRect geometry = pixelGeometry(spec, {});
+    if (auto* label = qobject_cast<QLabel*>(control); label && spec.kind == ControlKind::Label)
+      geometry.setHeight(qMax(geometry.height(), label->heightForWidth(geometry.width())));
+    control->setGeometry(geometry);
+    control->setEnabled(spec.enabled);
+    control->setVisible(spec.visible);
+    if (spec.tabIndex >= 0 && control->focusPolicy() & Qt::TabFocus)
+      focusOrder.emplace_back(spec.tabIndex, control);
+  }
+  control<QLabel>("Label29")->raise();
+
+  std::sort(focusOrder.begin(), focusOrder.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 1; i < focusOrder.size(); ++i)
+    setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+
+  auto* timer = new QTimer(this);
+  timer->setObjectName("Timer1");
+  timer->setInterval(kTimerInterval);
+  timer->start();
+}
+
+// The tab strip's height is known only once the tab control is laid out; page controls
+// keep their place relative to the tab control's corner.
+void Form1::placePageControls() {
+  auto* tabs = control<QTabWidget>("SSTab1");
+  QWidget* current = tabs->currentWidget();
+  const QPoint offset = current->mapTo(tabs, QPoint(0, 0));
+  for (const ControlSpec& spec : windowContents()) {
+    if (!spec.frame.isEmpty()) continue;
+    QWidget* widget = control<QWidget>(spec.name);
+    widget->move(pixelGeometry(spec, offset).topLeft());
+  }
+}
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -39,7 +251,18 @@ void Form1::showEvent(QShowEvent* event) {
 void Form1::react(const std::function<void()>& reaction) {
   profile_.beginReaction();
   reaction();
-  profile_.endReaction();
+  std::vector<WriteFailure> failures = profile_.endReaction();
+  for (WriteFailure& failure : profile_.takeFailures()) failures.push_back(std::move(failure));
+  reportFailures(failures);
+}
+
+void Form1::reportFailures(const std::vector<WriteFailure>& failures) {
+  if (failures.empty()) return;
+  const WriteFailure& first = failures.front();
+  QString text = "文件写入失败：" + first.file + "\r" + "修改未保存！";
+  if (first.permissionDenied)
+    text += QString("\r") + "请检查文件是否只读，或以管理员身份运行本程序";
+  messages_.show("出错", text);
 }
 
 void Form1::onChoice(ChoiceCombo* combo, std::function<void()> reaction) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
@@ -78,6 +79,7 @@ class Form1 : public QWidget {
  private:
   void buildControls();
   void placePageControls();
+  void reportFailures(const std::vector<WriteFailure>& failures);
 
   Messages& messages_;
   ProfileStore profile_;

@@ -1,11 +1,34 @@
 // The start-up sequence, run before the window is shown.
+#include <QLabel>
+
 #include "app/Form1.h"
+#include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
+#include "equipment/FatigueSwitch.h"
 
 namespace brakvell {
 
 bool Form1::startUp() {
+  // The one message on both ways out; the caller ends the program after it.
+  const auto fail = [this] {
+    messages_.show(QStringLiteral("出错"),
+                   QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录"));
+    return false;
+  };
+
   career().scan();
+
+  if (!profile_.isPlainFile(QStringLiteral("./data/cfg/basic.cfg"))) return fail();
+  fatigue().setFromSettings();
+
+  // clang-format off
+  control<QLabel>(QStringLiteral("Label9"))->setText(QStringLiteral("这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。"));
+  control<QLabel>(QStringLiteral("Label10"))->setText(QStringLiteral("修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。"));
+  control<QLabel>(QStringLiteral("Label11"))->setText(QStringLiteral("请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
+  // clang-format on
+
+  // After step 2, so that a first backup already holds the fatigue-off values.
+  if (!backup().makeIfMissing()) return fail();
   return true;
 }
 

@@ -1,11 +1,155 @@
 #include "career/CareerEditor.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/Numbers.h"
+#include "career/CareerFolders.h"
+#include "career/DocumentsFolder.h"
 
 namespace brakvell {
 
-CareerEditor::CareerEditor(Form1& form) : form_(form) {}
+namespace {
 
-void CareerEditor::scan() {}
+constexpr int maxRecords = 100;
 
+// The keys of one record in the order they are read, checked and written; AssignQual
+// (Check2) follows them. A row without a bound is not checked.
+struct RecordKey {
+  const char* control;
+  const char* key;
+  bool inCareerFile;
+  int upperBound;  // 0: not checked
+  const char16_t* firstLine;
+};
+
+constexpr RecordKey recordKeys[] = {
+    {"Text5", "Renown", true, 300000, u"“声望”数据输入错误！"},
+    {"Text6", "PromotionsNb", false, 99, u"“晋升”数据输入错误！"},
+    {"Text7", "NbMedalsWounded", false, 0, nullptr},
+    {"Text8", "NbMedalsUboat", false, 99, u"“U艇战斗徽章”数据输入错误！"},
+    {"Text9", "NbMedalsFront", false, 99, u"“U艇合作勋章”数据输入错误！"},
+    {"Text10", "NbMedalsKnights", false, 99, u"“骑士十字勋章”数据输入错误！"},
+    {"Text11", "NbMedalsGerman", false, 99, u"“德意志金十字勋章”数据输入错误！"},
+    {"Text12", "NbMedals1stCross", false, 99, u"“一级铁十字勋章”数据输入错误！"},
+    {"Text13", "NbMedals2ndCross", false, 99, u"“二级铁十字勋章”数据输入错误！"},
+};
+
+const QString assignQualKey = QStringLiteral("AssignQual");
+
+// "PATROL 007", "CAREER 010": record sections carry three digits.
+QString recordSection(const char* prefix, int record) {
+  return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(record, 3, 10, QLatin1Char('0'));
+}
+
+QLineEdit* boxOf(const Form1& form, const RecordKey& row) {
+  return form.control<QLineEdit>(QLatin1String(row.control));
+}
+
+}  // namespace
+
+CareerEditor::CareerEditor(Form1& form)
+    : form_(form),
+      documents_(systemDocumentsFolder()),
+      listing_(systemFolderListing()),
+      backups_(form.profile()),
+      careers_(form.control<ChoiceCombo>(QStringLiteral("Combo15"))),
+      records_(form.control<ChoiceList>(QStringLiteral("List2"))),
+      assignQual_(form.control<ChoiceCheck>(QStringLiteral("Check2"))),
+      confirm_(form.control<QPushButton>(QStringLiteral("Command4"))),
+      warning_(form.control<QLabel>(QStringLiteral("Label29"))),
+      blinkTimer_(form.control<QTimer>(QStringLiteral("Timer1"))) {
+  form_.onChoice(careers_, [this] { chooseCareer(); });
+  form_.onChoice(records_, [this] { chooseRecord(); });
+  form_.onClick(confirm_, [this] { save(); });
+  QObject::connect(blinkTimer_, &QTimer::timeout, &form_, [this] { blink(); });
+}
+
+CareerEditor::~CareerEditor() = default;
+
+void CareerEditor::setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup) {
+  documents_ = std::move(lookup);
+}
+
+void CareerEditor::scan() {
+  const QString documents = documents_->path();
+  if (documents.isEmpty()) return;
+  careersRoot_ = careersRootOf(documents);
+  for (const QString& name : careerFolderNames(careersRoot_, *listing_)) careers_->addEntry(name);
+}
+
+void CareerEditor::chooseCareer() {
+  records_->clearEntries();
+  // No record is selected now, and a save must never write one that is not listed.
+  confirm_->setEnabled(false);
+  const QString career = careers_->shownText();
+  patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
+  careerFilePath_ = careersRoot_ + career + QStringLiteral("/careers.cfg");
+  for (int record = 0; record < maxRecords; ++record) {
+    if (form_.GetINI(recordSection("PATROL", record), QStringLiteral("startyear"), patrolFilePath_)
+            .isEmpty())
+      break;
+    records_->addEntry(QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1));
+  }
+}
+
+void CareerEditor::chooseRecord() {
+  const int record = records_->selectedIndex();
+  if (record < 0) return;
+  confirm_->setEnabled(true);
+  const QString careerSection = recordSection("CAREER", record);
+  const QString patrolSection = recordSection("PATROL", record);
+  for (const RecordKey& row : recordKeys) {
+    const QString key = QLatin1String(row.key);
+    boxOf(form_, row)
+        ->setText(row.inCareerFile ? form_.GetINI(careerSection, key, careerFilePath_)
+                                   : form_.GetINI(patrolSection, key, patrolFilePath_));
+  }
+  assignQual_->setChecked(form_.GetINI(patrolSection, assignQualKey, patrolFilePath_) != u"No");
+}
+
+void CareerEditor::save() {
+  const int record = records_->selectedIndex();
+  if (record < 0 || !valuesInRange()) return;
+  if (!backups_.makeOnce(careers_->shownText(), careerFilePath_, patrolFilePath_)) {
+    form_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
+    return;
+  }
+  const QString careerSection = recordSection("CAREER", record);
+  const QString patrolSection = recordSection("PATROL", record);
+  for (const RecordKey& row : recordKeys) {
+    const QString value = boxOf(form_, row)->text();
+    if (row.inCareerFile)
+      form_.WriteINI(careerSection, QLatin1String(row.key), value, careerFilePath_);
+    else
+      form_.WriteINI(patrolSection, QLatin1String(row.key), value, patrolFilePath_);
+  }
+  form_.WriteINI(patrolSection, assignQualKey,
+                 assignQual_->isChecked() ? QStringLiteral("YES") : QStringLiteral("No"),
+                 patrolFilePath_);
+}
+
+bool CareerEditor::valuesInRange() {
+  for (const RecordKey& row : recordKeys) {
+    if (row.upperBound == 0) continue;
+    const std::optional<double> value = toNumber(boxOf(form_, row)->text());
+    if (value && *value >= 0 && *value <= row.upperBound) continue;
+    form_.messages().show(QStringLiteral("你出错啦！"),
+                          QString::fromUtf16(row.firstLine) + u'\r' +
+                              QStringLiteral("请输入0-%1之间的数").arg(row.upperBound) + u'\r' +
+                              QStringLiteral("所有数据未保存！"));
+    return false;
+  }
+  return true;
+}
+
+void CareerEditor::blink() {
+  const bool wasShown = !warning_->isHidden();
+  warning_->setVisible(!wasShown);
+  blinkTimer_->setInterval(wasShown ? 500 : 2000);
+}
 }  // namespace brakvell

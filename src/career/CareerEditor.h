@@ -1,18 +1,61 @@
 // Career saves: career folders, patrol list, record view and checked save.
 #pragma once
 
+#include <QString>
+
+#include <memory>
+
+#include "career/CareerBackups.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
 namespace brakvell {
 
 class Form1;
+class ChoiceCheck;
+class ChoiceCombo;
+class ChoiceList;
+class DocumentsFolder;
+class FolderListing;
 
 class CareerEditor {
  public:
   explicit CareerEditor(Form1& form);
+  ~CareerEditor();
+
+  // Replaces the documents folder lookup; takes effect at the next scan().
+  void setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup);
+
   // Fills Combo15 with the career folders (start-up step 1).
   void scan();
 
+  const QString& CareersRoot() const { return careersRoot_; }
+  const QString& CareerFilePath() const { return careerFilePath_; }
+  const QString& PatrolFilePath() const { return patrolFilePath_; }
+
  private:
+  void chooseCareer();  // choice in Combo15
+  void chooseRecord();  // choice in List2
+  void save();          // press of Command4
+  void blink();         // tick of Timer1
+  bool valuesInRange();
+
   Form1& form_;
+  std::unique_ptr<DocumentsFolder> documents_;
+  std::unique_ptr<FolderListing> listing_;
+  CareerBackups backups_;
+  QString careersRoot_;
+  QString careerFilePath_;
+  QString patrolFilePath_;
+
+  ChoiceCombo* careers_;
+  ChoiceList* records_;
+  ChoiceCheck* assignQual_;
+  QPushButton* confirm_;
+  QLabel* warning_;
+  QTimer* blinkTimer_;
 };
 
 }  // namespace brakvell

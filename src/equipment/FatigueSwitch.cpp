@@ -1,9 +1,95 @@
 #include "equipment/FatigueSwitch.h"
 
+#include <utility>
+#include <vector>
+
+#include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/Numbers.h"
 
 namespace brakvell {
 
-FatigueSwitch::FatigueSwitch(Form1& form) : form_(form) {}
+namespace {
+
+const QString kSection = QStringLiteral("FATIGUE_COEF");
+const QString kSettings = QStringLiteral("./data/Cfg/basic.cfg");
+
+// One step of a table: its keys in write order, each with the text it gets.
+struct FatigueStep {
+  bool onlyIfPresent;
+  std::vector<std::pair<QString, QString>> writes;
+};
+using FatigueTable = std::vector<FatigueStep>;
+
+// prefix{i}{j}, i = 0 to 11, j = 0 to 1, all set to `text`.
+FatigueStep factorFamily(const QString& prefix, const QString& text) {
+  FatigueStep step{true, {}};
+  for (int i = 0; i <= 11; ++i)
+    for (int j = 0; j <= 1; ++j)
+      step.writes.emplace_back(prefix + QString::number(i) + QString::number(j), text);
+  return step;
+}
+
+FatigueStep badWeather(const QString& text) {
+  FatigueStep step{true, {}};
+  for (int i = 0; i <= 11; ++i)
+    step.writes.emplace_back(QStringLiteral("BadWeather") + QString::number(i), text);
+  return step;
+}
+
+const FatigueTable& fatigueOff() {
+  static const FatigueTable table{
+      factorFamily(QStringLiteral("RegularFactor"), QStringLiteral("0.00")),
+      factorFamily(QStringLiteral("SpecificFactor"), QStringLiteral("0.00")),
+      badWeather(QStringLiteral("0.00")),
+      {true,
+       {{"SpecificFactor60", "-5"},
+        {"SpecificFactor61", "-5"},
+        {"SpecificFactor70", "-5"},
+        {"SpecificFactor71", "-5"}}},
+  };
+  return table;
+}
+
+const FatigueTable& fatigueOn() {
+  static const FatigueTable table{
+      badWeather(QStringLiteral("0.02")),
+      factorFamily(QStringLiteral("RegularFactor"), QStringLiteral("0.01")),
+      {false, {{"SpecificFactor00", "0.04"},  {"SpecificFactor10", "0.01"},
+               {"SpecificFactor11", "0.02"},  {"SpecificFactor20", "0.01"},
+               {"SpecificFactor21", "0.02"},  {"SpecificFactor30", "0.04"},
+               {"SpecificFactor31", "0.01"},  {"SpecificFactor40", "0.01"},
+               {"SpecificFactor41", "0.04"},  {"SpecificFactor50", "0.03"},
+               {"SpecificFactor51", "0.04"},  {"SpecificFactor60", "-0.1"},
+               {"SpecificFactor61", "-0.1"},  {"SpecificFactor70", "-0.1"},
+               {"SpecificFactor71", "-0.1"},  {"SpecificFactor80", "0.03"},
+               {"SpecificFactor81", "0.04"},  {"SpecificFactor90", "0.05"},
+               {"SpecificFactor100", "0.04"}, {"SpecificFactor110", "0.01"},
+               {"SpecificFactor111", "0.01"}}},
+  };
+  return table;
+}
+
+}  // namespace
+
+FatigueSwitch::FatigueSwitch(Form1& form)
+    : form_(form), check_(form.control<ChoiceCheck>(QStringLiteral("Check1"))) {
+  form_.onChoice(check_, [this] { react(); });
+}
+
+void FatigueSwitch::setFromSettings() {
+  const auto value = toNumber(form_.GetINI(kSection, QStringLiteral("SpecificFactor60"),
+                                           QStringLiteral("./data/cfg/basic.cfg")));
+  if (value) check_->setCheckedFromCode(*value != -0.1);
+}
+
+// Each present-test reads just before its write, so it sees the earlier steps' writes
+// (the last off step finds the "0.00" of the second).
+void FatigueSwitch::react() {
+  for (const FatigueStep& step : check_->isChecked() ? fatigueOff() : fatigueOn())
+    for (const auto& [key, text] : step.writes)
+      if (!step.onlyIfPresent || !form_.GetINI(kSection, key, kSettings).isEmpty())
+        form_.WriteINI(kSection, key, text, kSettings);
+}
 
 }  // namespace brakvell

@@ -4,13 +4,21 @@
 namespace brakvell {
 
 class Form1;
+class ChoiceCheck;
 
 class FatigueSwitch {
  public:
   explicit FatigueSwitch(Form1& form);
 
+  // Start-up step 2: checks Check1, running the reaction nested, unless SpecificFactor60
+  // reads as the number -0.1. A value that is no number leaves Check1 as it is.
+  void setFromSettings();
+
  private:
+  void react();
+
   Form1& form_;
+  ChoiceCheck* check_;
 };
 
 }  // namespace brakvell

@@ -1,9 +1,152 @@
 #include "loadout/LoadoutEditor.h"
 
+#include <optional>
+
+#include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/Numbers.h"
+#include "loadout/TorpedoTypes.h"
 
 namespace brakvell {
 
-LoadoutEditor::LoadoutEditor(Form1& form) : form_(form) {}
+namespace {
+
+const QString kSettings = QStringLiteral("./data/Cfg/basic.cfg");
+const QString kXXI = QStringLiteral("XXI");
+// Key prefixes: the slot keys append the period and the slot number.
+const QString kForeTube = QStringLiteral("ForeTube");
+const QString kForeResIntern = QStringLiteral("ForeResIntern");
+const QString kForeResExtra = QStringLiteral("ForeResExtra");
+
+// A missing or malformed count gives an empty slot list.
+int countOf(const QString& text) { return toWholeNumber(text).value_or(0); }
+
+}  // namespace
+
+LoadoutEditor::LoadoutEditor(Form1& form)
+    : form_(form),
+      Combo1(form.control<ChoiceCombo>("Combo1")),
+      Combo2(form.control<ChoiceCombo>("Combo2")),
+      Combo3(form.control<ChoiceCombo>("Combo3")),
+      Combo4(form.control<ChoiceCombo>("Combo4")),
+      Combo5(form.control<ChoiceCombo>("Combo5")),
+      Combo6(form.control<ChoiceCombo>("Combo6")),
+      Combo7(form.control<ChoiceCombo>("Combo7")),
+      Combo8(form.control<ChoiceCombo>("Combo8")),
+      Combo14(form.control<ChoiceCombo>("Combo14")),
+      reserve_{Combo5, Combo6, kForeResIntern, ReserveIndex, ReserveCode},
+      extra_{Combo7, Combo8, kForeResExtra, ExtraIndex, ExtraCode} {
+  form.onChoice(Combo1, [this] { classChosen(); });
+  form.onChoice(Combo2, [this] { periodChosen(); });
+  form.onChoice(Combo3, [this] { tubeChosen(); });
+  form.onChoice(Combo4, [this] { tubeTypeChosen(); });
+  form.onChoice(Combo5, [this] { slotChosen(reserve_); });
+  form.onChoice(Combo6, [this] { slotTypeChosen(reserve_); });
+  form.onChoice(Combo14, [this] { reserveCountChosen(); });
+  form.onChoice(Combo7, [this] { slotChosen(extra_); });
+  form.onChoice(Combo8, [this] { slotTypeChosen(extra_); });
+}
+
+void LoadoutEditor::classChosen() {
+  ClassIndex = Combo1->selectedIndex();
+  Combo3->clearEntries();
+  Combo5->clearEntries();
+  Combo7->clearEntries();
+  Combo2->clearEntries();
+  Combo4->setEnabled(false);
+  Combo6->setEnabled(false);
+  Combo8->setEnabled(false);
+  Combo14->setEnabled(false);
+  // Up to eight periods, ending at the first missing year.
+  for (int period = 0; period < 8; ++period) {
+    const QString year = read(QStringLiteral("Year") + QString::number(period));
+    if (year.isEmpty()) break;
+    Combo2->addEntry(year);
+  }
+}
+
+void LoadoutEditor::periodChosen() {
+  // The reserve count of the XXI cannot be changed here.
+  const bool fixedCount = Combo1->shownText() == kXXI;
+  Combo14->setEnabled(!fixedCount);
+  PeriodIndex = Combo2->selectedIndex();
+  P1(countOf(read(QStringLiteral("ForeTubes"))));
+  const std::optional<int> reserveCount = toWholeNumber(read(kForeResIntern));
+  if (!fixedCount) {
+    // Runs reserveCountChosen() nested when the shown count changes; a count that is not
+    // one of the entries leaves the list without a selection.
+    if (reserveCount)
+      Combo14->selectTextFromCode(QString::number(*reserveCount));
+    else
+      Combo14->selectFromCode(-1);
+  }
+  P2(reserveCount.value_or(0));
+  P3(countOf(read(kForeResExtra)));
+}
+
+void LoadoutEditor::tubeChosen() {
+  TubeIndex = Combo3->selectedIndex();
+  Combo4->setEnabled(true);
+  Combo4->setShownText(zyulei(read(slotKey(kForeTube, TubeIndex))));
+}
+
+void LoadoutEditor::tubeTypeChosen() {
+  // A new period leaves the type list enabled but no tube chosen.
+  if (Combo3->selectedIndex() < 0) {
+    form_.messages().show(QStringLiteral("错误"), QStringLiteral("请先选择潜艇"));
+    return;
+  }
+  TubeCode = typeCode(Combo4->selectedIndex());
+  write(slotKey(kForeTube, TubeIndex), TubeCode);
+}
+
+void LoadoutEditor::reserveCountChosen() {
+  ReserveCount = Combo14->selectedIndex() + 1;
+  write(kForeResIntern, Combo14->shownText());
+  fill(Combo5, ReserveCount, QStringLiteral("备用鱼雷管"));
+  // Only this period's empty slots get a torpedo; slots above a lowered count stay as stored.
+  for (int slot = 0; slot < ReserveCount; ++slot) {
+    const QString key = slotKey(kForeResIntern, slot);
+    if (read(key).isEmpty()) write(key, QStringLiteral("0"));
+  }
+}
+
+void LoadoutEditor::slotChosen(StoredTorpedoes& torpedoes) {
+  torpedoes.typeList->setEnabled(true);
+  torpedoes.index = torpedoes.slotList->selectedIndex();
+  torpedoes.typeList->setShownText(zyulei(read(slotKey(torpedoes.keyPrefix, torpedoes.index))));
+}
+
+void LoadoutEditor::slotTypeChosen(StoredTorpedoes& torpedoes) {
+  // The slot of the latest slot choice, even when a refilled slot list shows none.
+  torpedoes.code = typeCode(torpedoes.typeList->selectedIndex());
+  write(slotKey(torpedoes.keyPrefix, torpedoes.index), torpedoes.code);
+}
+
+void LoadoutEditor::P1(int count) { fill(Combo3, count, QStringLiteral("鱼雷管")); }
+
+void LoadoutEditor::P2(int count) { fill(Combo5, count, QStringLiteral("备用鱼雷")); }
+
+void LoadoutEditor::P3(int count) { fill(Combo7, count, QStringLiteral("额外鱼雷")); }
+
+void LoadoutEditor::fill(ChoiceCombo* list, int count, const QString& suffix) {
+  list->clearEntries();
+  for (int k = 1; k <= count; ++k)
+    list->addEntry(QStringLiteral("第") + QString::number(k) + suffix);
+}
+
+QString LoadoutEditor::slotKey(const QString& prefix, int slot) const {
+  return prefix + QString::number(PeriodIndex) + QString::number(slot);
+}
+
+QString LoadoutEditor::section() const {
+  return QStringLiteral("SUBMARINE_AMMO") + QString::number(ClassIndex);
+}
+
+QString LoadoutEditor::read(const QString& key) { return form_.GetINI(section(), key, kSettings); }
+
+void LoadoutEditor::write(const QString& key, const QString& value) {
+  form_.WriteINI(section(), key, value, kSettings);
+}
 
 }  // namespace brakvell

@@ -2,7 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,19 +25,34 @@ void makeReachable(QWidget* widget) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
-  // A control on another tab page is only reachable once its page is current.
-  for (QWidget* w = widget; w; w = w->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
-      const int page = tabs->indexOf(w);
-      if (page >= 0) tabs->setCurrentIndex(page);
-    }
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
+  // A control on another tab page is only reachable once its page is current.
+  for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+      if (const int page = tabs->indexOf(w); page >= 0) tabs->setCurrentIndex(page);
   ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is hidden";
   ASSERT_TRUE(widget->isEnabled()) << widget->objectName().toStdString() << " is disabled";
 }
 
-QAbstractItemView* openPopup(ChoiceCombo* combo) {
-  QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+// Where a person clicks to open the list: anywhere on a pure list, on the arrow of an
+// editable one (a click into its text field only places the cursor).
+QPoint openingPoint(ChoiceCombo* combo) {
+  if (!combo->isEditable()) return combo->rect().center();
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  return combo->style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
+      .center();
+}
+
+QAbstractItemView* openPopup(ChoiceCombo* combo, QPoint* clickedAt) {
+  *clickedAt = openingPoint(combo);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, *clickedAt);
   QAbstractItemView* view = combo->view();
   if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
     ADD_FAILURE() << "the list of " << combo->objectName().toStdString() << " did not open";
@@ -41,22 +61,42 @@ QAbstractItemView* openPopup(ChoiceCombo* combo) {
   return view;
 }
 
+// A hand moving over the widget. QTest turns a move without buttons into a cursor
+// position only, which the offscreen platform never reports as a move; send the event.
+void hover(QWidget* widget, const QPoint& at) {
+  QCursor::setPos(widget->mapToGlobal(at));
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
 }  // namespace
 
 void chooseByMouse(ChoiceCombo* combo, int index) {
   makeReachable(combo);
   if (::testing::Test::HasFatalFailure()) return;
-  QAbstractItemView* view = openPopup(combo);
+  QPoint clickedAt;
+  QAbstractItemView* view = openPopup(combo, &clickedAt);
   if (!view) return;
   const QModelIndex item = view->model()->index(index, combo->modelColumn(), view->rootIndex());
   ASSERT_TRUE(item.isValid()) << "no entry " << index;
   view->scrollTo(item);
+  QWidget* viewport = view->viewport();
   const QPoint at = view->visualRect(item).center();
-  // Let the opening click's double-click window pass, as a person's hand would.
-  QTest::qWait(QApplication::doubleClickInterval() + 20);
-  QTest::mouseMove(view->viewport(), at);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-  QTRY_VERIFY(!view->isVisible());
+  // The list takes a release only after the hand has left the opening click's spot (or
+  // after a double-click interval): pass over the viewport's far corner first, as a hand
+  // sweeping to the entry would.
+  const QPoint opened = viewport->mapFromGlobal(combo->mapToGlobal(clickedAt));
+  const QRect area = viewport->rect().adjusted(1, 1, -1, -1);
+  QPoint far = area.topLeft();
+  for (const QPoint& corner : {area.topRight(), area.bottomLeft(), area.bottomRight()})
+    if ((corner - opened).manhattanLength() > (far - opened).manhattanLength()) far = corner;
+  hover(viewport, far);
+  hover(viewport, at);
+  ASSERT_EQ(view->currentIndex().row(), index) << "the entry under the mouse is not current";
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+  ASSERT_FALSE(view->isVisible()) << "the list of " << combo->objectName().toStdString()
+                                  << " stayed open after the click";
 }
 
 void chooseByKeyboard(ChoiceCombo* combo, int index) {
@@ -73,7 +113,8 @@ void chooseByKeyboard(ChoiceCombo* combo, int index) {
   for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
   ASSERT_EQ(view->currentIndex().row(), index);
   QTest::keyClick(view, Qt::Key_Return);
-  QTRY_VERIFY(!view->isVisible());
+  ASSERT_FALSE(view->isVisible()) << "the list of " << combo->objectName().toStdString()
+                                  << " stayed open after Enter";
 }
 
 void chooseText(ChoiceCombo* combo, const QString& text) {
@@ -95,7 +136,15 @@ void chooseRow(ChoiceList* list, int row) {
 void click(QWidget* widget) {
   makeReachable(widget);
   if (::testing::Test::HasFatalFailure()) return;
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  QPoint at = widget->rect().center();
+  // A check box takes clicks on its box and caption only, not on the rest of its width.
+  if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    at = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).center();
+  }
+  QTest::mouseClick(widget, Qt::LeftButton, {}, at);
 }
 
 void typeText(QWidget* widget, const QString& text) {

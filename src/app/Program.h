@@ -1,0 +1,12 @@
+// The program from the creation of its window to its end, apart from the QApplication.
+#pragma once
+
+namespace brakvell {
+
+class Messages;
+
+// Creates the window and runs the start-up sequence; when that fails, returns 1 without
+// showing the window. Otherwise shows the window and returns the event loop's result.
+int runProgram(Messages& messages);
+
+}  // namespace brakvell

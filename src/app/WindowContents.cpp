@@ -1,0 +1,219 @@
+#include "app/WindowContents.h"
+
+#include "loadout/TorpedoTypes.h"
+
+namespace brakvell {
+
+namespace {
+
+QStringList numbers(int from, int to) {
+  QStringList out;
+  for (int i = from; i <= to; ++i) out << QString::number(i);
+  return out;
+}
+
+using K = ControlKind;
+using F = ControlFont;
+constexpr int kNone = -1;
+
+std::vector<ControlSpec> buildContents() {
+  const QStringList years = numbers(1939, 1945);
+  return {
+      // Page 0, submarines.
+      {"Label1",
+       K::Label,
+       0,
+       "",
+       "潜艇的类型",
+       {},
+       240,
+       420,
+       1215,
+       255,
+       2,
+       true,
+       true,
+       F::Song10Regular},
+      {"Combo1",
+       K::PureList,
+       0,
+       "",
+       "",
+       {"IIA", "IID", "VIIB", "VIIC", "VIIC/41", "VIIC/42", "IXB", "IXC", "IXC/40", "IXD2", "XXI"},
+       1320,
+       420,
+       1815,
+       300,
+       10},
+      {"Label2",
+       K::Label,
+       0,
+       "",
+       "修改默认鱼雷",
+       {},
+       240,
+       900,
+       1575,
+       255,
+       4,
+       true,
+       true,
+       F::Song10Regular},
+      {"Combo2", K::PureList, 0, "", "", {}, 1800, 900, 1335, 300, 1},
+      {"Frame1", K::Frame, 0, "", "前鱼雷管", {}, 480, 1380, 2535, 975, 3},
+      {"Label3", K::Label, 0, "Frame1", "选择鱼雷管", {}, 120, 300, 1095, 255, 5},
+      {"Combo3", K::PureList, 0, "Frame1", "", {}, 1080, 240, 1215, 300, 13},
+      {"Label6", K::Label, 0, "Frame1", "鱼雷类型", {}, 240, 550, 735, 255, 6},
+      {"Combo4", K::EditableList, 0, "Frame1", "", torpedoNames(), 1080, 480, 1215, 300, 20, false},
+      {"Frame2", K::Frame, 0, "", "仓储鱼雷", {}, 480, 2460, 2535, 1275, 7},
+      {"Label01", K::Label, 0, "Frame2", "选择鱼雷", {}, 240, 300, 855, 255, 11},
+      {"Combo5", K::PureList, 0, "Frame2", "", {}, 1080, 240, 1215, 300, 12},
+      {"Label4", K::Label, 0, "Frame2", "鱼雷类型", {}, 240, 550, 735, 255, 14},
+      {"Combo6", K::EditableList, 0, "Frame2", "", torpedoNames(), 1080, 480, 1215, 300, 19, false},
+      {"Label27", K::Label, 0, "Frame2", "改变数量为", {}, 240, 840, 975, 255, 57},
+      {"Combo14", K::PureList, 0, "Frame2", "", numbers(1, 10), 1320, 840, 975, 300, 58, false},
+      {"Frame3", K::Frame, 0, "", "额外鱼雷", {}, 480, 4080, 2535, 975, 8},
+      {"Label5", K::Label, 0, "Frame3", "选择鱼雷", {}, 120, 300, 855, 255, 16},
+      {"Combo7", K::PureList, 0, "Frame3", "", {}, 960, 240, 1215, 300, 15},
+      {"Label7", K::Label, 0, "Frame3", "鱼雷类型", {}, 120, 555, 735, 255, 17},
+      {"Combo8", K::EditableList, 0, "Frame3", "", torpedoNames(), 960, 480, 1215, 300, 18, false},
+      {"Frame4", K::Frame, 0, "", "潜艇部件", {}, 3360, 420, 3975, 3975, 9},
+      {"Label23", K::Label, 0, "Frame4", "选择类别", {}, 480, 480, 855, 375, 48},
+      {"Combo12",
+       K::PureList,
+       0,
+       "Frame4",
+       "",
+       {"引擎升级", "电池组", "听音器", "声纳", "雷达", "雷达预警系统", "声纳探测", "反声纳涂层",
+        "反雷达涂层"},
+       1680,
+       480,
+       1695,
+       300,
+       46},
+      {"List1", K::ListBox, 0, "Frame4", "", {}, 480, 960, 2895, 2040, 47},
+      {"Label24", K::Label, 0, "Frame4", "修改以上装备出现的时间为", {}, 840, 3120, 2295, 255, 49},
+      {"Combo13", K::PureList, 0, "Frame4", "", years, 600, 3480, 1215, 300, 50, false},
+      {"Command3", K::Button, 0, "Frame4", "修改", {}, 2160, 3480, 1095, 375, 51, false},
+      {"Command1", K::Button, 0, "", "恢复默认设置", {}, 3720, 4560, 3135, 495, 27},
+
+      // Page 1, career saves.
+      {"Image1", K::Picture, 1, "", "", {}, 240, 360, 6000, 1005, kNone},
+      {"Label29",
+       K::Label,
+       1,
+       "",
+       "请注意，目前只能修改“任务完成后待在基地中”的档案",
+       {},
+       840,
+       960,
+       5055,
+       255,
+       61,
+       true,
+       true,
+       F::Song9Bold,
+       true},
+      {"Label28", K::Label, 1, "", "选择生涯玩家名", {}, 240, 1800, 1695, 255, 59},
+      {"Combo15", K::PureList, 1, "", "", {}, 1680, 1800, 2175, 300, 60},
+      {"List2", K::ListBox, 1, "", "", {}, 360, 2280, 3495, 2760, 63},
+      {"Frame9", K::Frame, 1, "", "", {}, 4320, 1320, 2895, 3735, 64},
+      {"Label30", K::Label, 1, "Frame9", "声望：", {}, 480, 240, 735, 255, 66},
+      {"Text5", K::TextBox, 1, "Frame9", "", {}, 1080, 240, 1455, 270, 65},
+      {"Line2", K::Line, 1, "Frame9", "", {}, 0, 600, 2880, 0, kNone},
+      {"Label31", K::Label, 1, "Frame9", "船员晋升次数", {}, 240, 720, 1335, 255, 67},
+      {"Text6", K::TextBox, 1, "Frame9", "", {}, 1920, 720, 615, 270, 68},
+      {"Label32", K::Label, 1, "Frame9", "1勋章个数", {}, 240, 960, 1335, 255, 69, true, false},
+      {"Text7", K::TextBox, 1, "Frame9", "", {}, 1920, 960, 615, 270, 70, true, false},
+      {"Label33", K::Label, 1, "Frame9", "U艇战斗徽章", {}, 240, 1200, 1335, 255, 71},
+      {"Text8", K::TextBox, 1, "Frame9", "", {}, 1920, 1200, 615, 270, 72},
+      {"Label34", K::Label, 1, "Frame9", "U艇合作勋章", {}, 240, 1440, 1335, 255, 73},
+      {"Text9", K::TextBox, 1, "Frame9", "", {}, 1920, 1440, 615, 270, 74},
+      {"Label35", K::Label, 1, "Frame9", "骑士十字勋章", {}, 240, 1680, 1335, 255, 75},
+      {"Text10", K::TextBox, 1, "Frame9", "", {}, 1920, 1680, 615, 270, 76},
+      {"Label36", K::Label, 1, "Frame9", "德意志金十字勋章", {}, 240, 1920, 1575, 255, 77},
+      {"Text11", K::TextBox, 1, "Frame9", "", {}, 1920, 1920, 615, 270, 78},
+      {"Label37", K::Label, 1, "Frame9", "一级铁十字勋章", {}, 240, 2160, 1335, 255, 79},
+      {"Text12", K::TextBox, 1, "Frame9", "", {}, 1920, 2160, 615, 270, 80},
+      {"Label38", K::Label, 1, "Frame9", "二级铁十字勋章", {}, 240, 2400, 1335, 255, 81},
+      {"Text13", K::TextBox, 1, "Frame9", "", {}, 1920, 2400, 615, 270, 82},
+      {"Label39", K::Label, 1, "Frame9", "是否可以学习技能", {}, 240, 2760, 1575, 255, 83},
+      {"Check2", K::CheckBox, 1, "Frame9", "", {}, 2040, 2760, 255, 255, 84},
+      {"Command4", K::Button, 1, "Frame9", "确认修改", {}, 480, 3240, 1815, 255, 85, false},
+
+      // Page 2, weapons.
+      {"Frame5", K::Frame, 2, "", "外载武器", {}, 360, 840, 3615, 3255, 28},
+      {"Label14", K::Label, 2, "Frame5", "武器型号", {}, 240, 360, 855, 375, 35},
+      {"Combo9",
+       K::PureList,
+       2,
+       "Frame5",
+       "",
+       {"10.5cm SK C/32", "8.8cm SK C/35", "3.7cm FK M 42 Twin", "3.7cm FK M 42", "3.7cm SK C/30",
+        "2cm FK C/38 Flakvierling", "2cm FK C/30 Flakzwiling", "2cm FK C/38", "2cm FK C/30",
+        "2cm FK C/38 Flakzwiling XXI", "2cm FK C/38 Flakzwiling"},
+       1080,
+       360,
+       1695,
+       300,
+       31},
+      {"Label15", K::Label, 2, "Frame5", "出现在", {}, 240, 840, 735, 255, 34},
+      {"Combo10", K::PureList, 2, "Frame5", "", years, 960, 840, 855, 300, 30, false},
+      {"Label16", K::Label, 2, "Frame5", "年", {}, 1920, 840, 375, 375, 33},
+      {"Combo11", K::PureList, 2, "Frame5", "", numbers(1, 12), 2400, 840, 735, 300, 29, false},
+      {"Label17", K::Label, 2, "Frame5", "月", {}, 3120, 840, 255, 375, 32},
+      {"Line1", K::Line, 2, "Frame5", "", {}, 360, 1320, 2760, 0, kNone},
+      {"Label22", K::Label, 2, "Frame5", "修改炮弹数量", {}, 1200, 1560, 1215, 255, 44},
+      {"Label18", K::Label, 2, "Frame5", "AP", {}, 240, 1920, 255, 255, 36, true, false},
+      {"Text1", K::TextBox, 2, "Frame5", "Text1", {}, 600, 1920, 975, 270, 40, true, false},
+      {"Label20", K::Label, 2, "Frame5", "HE", {}, 1800, 1920, 255, 255, 38, true, false},
+      {"Text2", K::TextBox, 2, "Frame5", "Text2", {}, 2160, 1920, 1095, 270, 41, true, false},
+      {"Label19", K::Label, 2, "Frame5", "SS", {}, 240, 2400, 255, 255, 37, true, false},
+      {"Text3", K::TextBox, 2, "Frame5", "Text3", {}, 600, 2400, 975, 270, 42, true, false},
+      {"Label21", K::Label, 2, "Frame5", "AA", {}, 1800, 2400, 255, 255, 39, true, false},
+      {"Text4", K::TextBox, 2, "Frame5", "Text4", {}, 2160, 2400, 1095, 270, 43, true, false},
+      {"Command2", K::Button, 2, "Frame5", "确认修改", {}, 720, 2880, 2055, 255, 45, true, false},
+      {"Frame6", K::Frame, 2, "", "疲劳系统", {}, 4320, 600, 2895, 1095, 52},
+      {"Label25", K::Label, 2, "Frame6", "取消船员疲劳系统", {}, 120, 360, 1575, 255, 54},
+      {"Label26", K::Label, 2, "Frame6", "选取后船员不会疲劳", {}, 120, 600, 1815, 255, 55},
+      {"Check1", K::CheckBox, 2, "Frame6", "", {}, 2160, 480, 255, 255, 53},
+      {"Frame7", K::Frame, 2, "", "鱼雷威力修改", {}, 4320, 1800, 2895, 1095, 56},
+      {"Frame8", K::Frame, 2, "", "火炮威力修改", {}, 4320, 3000, 2895, 1095, 62},
+
+      // Page 3, instructions.
+      {"Label8",
+       K::Label,
+       3,
+       "",
+       "BRAKVELL使用说明",
+       {},
+       1800,
+       540,
+       4815,
+       615,
+       21,
+       true,
+       true,
+       F::FangSong18Bold,
+       true},
+      {"Label9", K::Label, 3, "", "Label9", {}, 480, 1500, 6855, 375, 22},
+      {"Label10", K::Label, 3, "", "Label10", {}, 480, 1980, 6495, 375, 23},
+      {"Label11", K::Label, 3, "", "Label11", {}, 480, 2460, 6735, 255, 24},
+      {"Label12", K::Label, 3, "", "BRAKVELL 开发组", {}, 5640, 4320, 1455, 375, 25},
+      {"Label13", K::Label, 3, "", "2007-6-11", {}, 6240, 4800, 975, 255, 26},
+  };
+}
+
+}  // namespace
+
+const QStringList& pageCaptions() {
+  static const QStringList captions{"潜艇", "存档修改", "武器", "使用说明"};
+  return captions;
+}
+
+const std::vector<ControlSpec>& windowContents() {
+  static const std::vector<ControlSpec> contents = buildContents();
+  return contents;
+}
+
+}  // namespace brakvell

@@ -1,0 +1,53 @@
+// The window's static contents: the tab pages and every control on them, in one table.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace brakvell {
+
+enum class ControlKind {
+  Label,
+  Frame,
+  TextBox,
+  PureList,      // drop-down list without free text
+  EditableList,  // text field with a drop-down list
+  ListBox,
+  CheckBox,
+  Button,
+  Picture,
+  Line,
+};
+
+enum class ControlFont {
+  Default,        // the window's font
+  Song10Regular,  // 宋体 10.5 pt
+  Song9Bold,      // 宋体 9 pt bold
+  FangSong18Bold  // 仿宋_GB2312 18 pt bold
+};
+
+struct ControlSpec {
+  QString name;
+  ControlKind kind;
+  int page;       // the tab page the control belongs to
+  QString frame;  // the frame that holds it; empty when it lies on the page itself
+  QString text;   // caption or initial text
+  QStringList entries;
+  // In twips from the container's corner; for the page's own controls, from the tab
+  // control's corner. A line runs from (left, top) to (left + width, top + height).
+  int left, top, width, height;
+  int tabIndex;  // -1 when the control has none
+  bool enabled = true;
+  bool visible = true;
+  ControlFont font = ControlFont::Default;
+  bool red = false;
+};
+
+constexpr int kTwipsPerPixel = 15;
+
+const QStringList& pageCaptions();
+const std::vector<ControlSpec>& windowContents();
+
+}  // namespace brakvell

@@ -1,0 +1,38 @@
+// Career folders under the careers root: which entries count, and in which order.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace brakvell {
+
+// The folder listing and the entries' attributes, per platform.
+class FolderListing {
+ public:
+  virtual ~FolderListing() = default;
+  // The names of the entries of `folder` that count as career folders, in listing order.
+  // On Windows: attributes exactly "directory". Elsewhere: a directory, not a symbolic
+  // link, not hidden (no leading "."), and writable by its owner. Empty when `folder`
+  // cannot be listed.
+  virtual QStringList careerFolders(const QString& folder) const = 0;
+};
+
+std::unique_ptr<FolderListing> systemFolderListing();
+
+// The careers root of a documents folder; always ends with a backslash.
+QString careersRootOf(const QString& documentsFolder);
+
+// The existing folder that `path` names, matched as the profile layer matches the paths
+// of its files ("\" or "/", letter case ignored where needed); empty when there is none.
+QString existingFolder(const QString& path);
+
+// The order in which Windows lists names on its own file systems: by name without regard
+// to case, comparing the upper-case forms code unit by code unit.
+bool listsBefore(const QString& a, const QString& b);
+
+// The career folder names under `careersRoot`, in that order.
+QStringList careerFolderNames(const QString& careersRoot, const FolderListing& listing);
+
+}  // namespace brakvell

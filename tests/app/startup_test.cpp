@@ -1,0 +1,174 @@
+// The start-up sequence on scratch game folders: fatigue state, instruction texts,
+// settings backup, and the two ways it ends the program.
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/ChoiceWidgets.h"
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "support/RecordedMessages.h"
+#include "support/ScratchGame.h"
+#include "support/StartupWatch.h"
+
+namespace brakvell {
+namespace {
+
+using test::Message;
+using test::readBytes;
+using test::ScratchGame;
+using test::toCrlf;
+
+const Message kNotFound{QStringLiteral("出错"),
+                        QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
+
+// A small settings file; `factor60` null leaves the SpecificFactor60 line out.
+QByteArray settings(const char* factor60, bool fatigueOff = false) {
+  QByteArray bytes = "; demo settings\n[GENERAL]\nRegularFactor00=0.7\n\n[FATIGUE_COEF]\n";
+  bytes += fatigueOff ? "RegularFactor00=0.00\nSpecificFactor01=0.00\n"
+                      : "RegularFactor00=0.01\nSpecificFactor01=0.02\n";
+  if (factor60) bytes += QByteArray("SpecificFactor60=") + factor60 + "\n";
+  bytes += fatigueOff ? "BadWeather0=0.00\n" : "BadWeather0=0.02\n";
+  return toCrlf(bytes);
+}
+
+// What the fatigue-off table makes of settings(): every present key rewritten.
+const QByteArray kSwitchedOff = settings("-5", true);
+
+const QByteArray kOldBackup = toCrlf("[FATIGUE_COEF]\nSpecificFactor60=-0.1\n");
+
+// Every file below the game folder, with its bytes.
+QMap<QString, QByteArray> filesOf(const ScratchGame& game) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(game.root(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QDir(game.root()).relativeFilePath(path),
+                 it.fileInfo().isDir() ? QByteArray("<folder>") : readBytes(path));
+  }
+  return files;
+}
+
+struct FatigueCase {
+  const char* name;
+  const char* factor60;  // null: no SpecificFactor60 line
+  bool fatigueOff;       // the file already holds the fatigue-off values
+  bool checked;          // Check1 afterwards; checked means the off table was written
+};
+
+void PrintTo(const FatigueCase& c, std::ostream* out) { *out << c.name; }
+
+class StartupFatigue : public ::testing::TestWithParam<FatigueCase> {};
+
+TEST_P(StartupFatigue, SetsCheck1AndLeavesAnExistingBackupAlone) {
+  const FatigueCase& c = GetParam();
+  ScratchGame game(ScratchGame::Contents::Empty);
+  game.setSettings(settings(c.factor60, c.fatigueOff));
+  test::writeBytes(game.path("data/cfg/basic.baa"), kOldBackup);
+  test::RecordedMessages messages;
+  Form1 form(messages);
+  int replacements = 0;
+  form.profile().setReplaceObserver([&](const QString&) { ++replacements; });
+
+  ASSERT_TRUE(form.startUp());
+
+  EXPECT_EQ(form.control<ChoiceCheck>("Check1")->isChecked(), c.checked);
+  EXPECT_EQ(game.settings(), c.checked ? kSwitchedOff : settings(c.factor60, c.fatigueOff));
+  if (!c.checked) {
+    EXPECT_EQ(replacements, 0);
+  }
+  EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), kOldBackup);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpecificFactor60, StartupFatigue,
+                         ::testing::Values(FatigueCase{"Minus0_1", "-0.1", false, false},
+                                           FatigueCase{"Minus0_10", "-0.10", false, false},
+                                           FatigueCase{"MinusPoint1", "-.1", false, false},
+                                           FatigueCase{"Exponent", "-1e-1", false, false},
+                                           FatigueCase{"Missing", nullptr, false, false},
+                                           FatigueCase{"Empty", "", false, false},
+                                           FatigueCase{"Letters", "abc", false, false},
+                                           FatigueCase{"WithComment", "-0.1;", false, false},
+                                           FatigueCase{"Minus5AlreadyOff", "-5", true, true},
+                                           FatigueCase{"Minus0_2", "-0.2", false, true},
+                                           FatigueCase{"Zero", "0", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, PutsTheInstructionTextsOnPage3) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  game.setSettings(settings("-0.1"));
+  test::RecordedMessages messages;
+  Form1 form(messages);
+
+  ASSERT_TRUE(form.startUp());
+
+  EXPECT_EQ(form.control<QLabel>("Label9")->text(),
+            QStringLiteral("这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文"
+                           "件。文件所在位置为游戏目录下Data/cfg/文件夹内。"));
+  EXPECT_EQ(form.control<QLabel>("Label10")->text(),
+            QStringLiteral("修改前请关闭游戏。将修改器放入游戏目录"
+                           "\uFF0E"  // the full-width full stop, not 。
+                           "修改后的潜艇，直接在生涯模式中有效。无需再修改存档。"));
+  EXPECT_EQ(form.control<QLabel>("Label11")->text(),
+            QStringLiteral("请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
+}
+
+TEST(Startup, FirstStartBacksUpTheFileAsTheFatigueStepLeftIt) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  game.setSettings(settings("-0.2"));
+  test::RecordedMessages messages;
+  Form1 form(messages);
+
+  ASSERT_TRUE(form.startUp());
+
+  EXPECT_EQ(game.settings(), kSwitchedOff);
+  EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), kSwitchedOff);
+}
+
+TEST(Startup, ShowsTheWindowOnPage0) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  game.setSettings(settings("-0.1"));
+  test::RecordedMessages messages;
+  test::ShownWindows shown;
+
+  EXPECT_EQ(runProgram(messages), 0);
+
+  EXPECT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown.pageWhenShown(), 0);
+}
+
+// Both ways out: the message, exit status 1, no window, and no file written.
+TEST(Startup, EndsWithTheMessageWithoutSettingsFile) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  test::RecordedMessages messages;
+  test::ShownWindows shown;
+
+  EXPECT_EQ(runProgram(messages), 1);
+
+  EXPECT_EQ(messages.take(), std::vector<Message>{kNotFound});
+  EXPECT_EQ(shown.count(), 0);
+  EXPECT_TRUE(filesOf(game).isEmpty()) << filesOf(game).keys().join(", ").toStdString();
+}
+
+TEST(Startup, EndsWithTheMessageWhenAFolderTakesTheBackupName) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  game.setSettings(settings("-0.1"));
+  ASSERT_TRUE(QDir().mkpath(game.path("data/cfg/basic.baa")));
+  const auto before = filesOf(game);
+  test::RecordedMessages messages;
+  test::ShownWindows shown;
+
+  EXPECT_EQ(runProgram(messages), 1);
+
+  EXPECT_EQ(messages.take(), std::vector<Message>{kNotFound});
+  EXPECT_EQ(shown.count(), 0);
+  EXPECT_EQ(filesOf(game), before);
+}
+
+}  // namespace
+}  // namespace brakvell

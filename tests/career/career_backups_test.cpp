@@ -1,0 +1,121 @@
+// Copies of a career's files made before the first save of a run.
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/ChoiceWidgets.h"
+#include "career/CareerBackups.h"
+#include "career/CareerEditor.h"
+#include "support/CareerFixtures.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::CareerWindow;
+using test::Message;
+using test::readBytes;
+
+// One run of the program on the career "Kaleun": choose it and its first record, set a
+// renown, press Command4.
+void saveRenown(CareerWindow& window, const QString& renown) {
+  window.scan();
+  auto* careers = window.control<ChoiceCombo>("Combo15");
+  test::chooseByKeyboard(careers, careers->findText("Kaleun"));
+  test::chooseRow(window.control<ChoiceList>("List2"), 0);
+  test::replaceText(window.control<QLineEdit>("Text5"), renown);
+  test::click(window.control<QPushButton>("Command4"));
+}
+
+QStringList backupsOf(const QString& career) {
+  return QDir(CareerBackups::root() + "/" + career)
+      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString backupFile(const QString& career, const QString& backup, const char* file) {
+  return CareerBackups::root() + "/" + career + "/" + backup + "/" + file;
+}
+
+class CareerBackup : public ::testing::Test {
+ protected:
+  CareerBackup() { window_.addCareer("Kaleun", careers_, patrols_); }
+  QByteArray careerBytes() const { return readBytes(window_.careerFilePath("Kaleun")); }
+  QByteArray patrolBytes() const { return readBytes(window_.patrolFilePath("Kaleun")); }
+
+  CareerWindow window_;
+  const QByteArray careers_ = test::careerFile(1);
+  const QByteArray patrols_ = test::toCrlf(test::patrolFile(1));
+};
+
+TEST_F(CareerBackup, TheFirstSaveOfARunKeepsTheOriginalBytes) {
+  saveRenown(window_, "777");
+  ASSERT_NE(careerBytes(), careers_);
+
+  const QStringList backups = backupsOf("Kaleun");
+  ASSERT_EQ(backups.size(), 1);
+  EXPECT_FALSE(CareerBackups::root().startsWith(window_.documentsFolder()));
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "careers.cfg")), careers_);
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "patrols.cfg")), patrols_);
+
+  // A second save in the same run makes none.
+  test::replaceText(window_.control<QLineEdit>("Text5"), "888");
+  test::click(window_.control<QPushButton>("Command4"));
+  EXPECT_EQ(backupsOf("Kaleun"), backups);
+}
+
+TEST_F(CareerBackup, ANewRunMakesANewBackupOfWhatTheLastRunLeft) {
+  saveRenown(window_, "777");
+  const QByteArray careersAfterFirstRun = careerBytes();
+
+  {
+    test::RecordedMessages messages;
+    Form1 secondRun(messages);
+    secondRun.career().setDocumentsFolder(
+        std::make_unique<test::KnownDocumentsFolder>(window_.documentsFolder()));
+    secondRun.career().scan();
+    auto* careers = secondRun.control<ChoiceCombo>("Combo15");
+    test::chooseByKeyboard(careers, careers->findText("Kaleun"));
+    test::chooseRow(secondRun.control<ChoiceList>("List2"), 0);
+    test::click(secondRun.control<QPushButton>("Command4"));
+  }
+
+  const QStringList backups = backupsOf("Kaleun");
+  ASSERT_EQ(backups.size(), 2);
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "careers.cfg")), careers_);
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[1], "careers.cfg")), careersAfterFirstRun);
+}
+
+TEST_F(CareerBackup, TheEleventhDropsTheOldest) {
+  QStringList old;
+  for (int n = 0; n < 10; ++n) {
+    old.append(QStringLiteral("2001-01-0%1_12-00-00-000").arg(n));
+    test::writeBytes(backupFile("Kaleun", old.back(), "careers.cfg"), "old");
+  }
+  // Something in the folder that this program did not make is never removed.
+  test::writeBytes(CareerBackups::root() + "/Kaleun/mine/careers.cfg", "mine");
+
+  saveRenown(window_, "777");
+
+  const QStringList backups = backupsOf("Kaleun");
+  ASSERT_EQ(backups.size(), 11);
+  EXPECT_EQ(backups.mid(0, 9), old.mid(1));
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[9], "careers.cfg")), careers_);
+  EXPECT_EQ(backups[10], "mine");
+}
+
+TEST_F(CareerBackup, ABackupThatCannotBeMadeStopsTheSave) {
+  // A plain file where the backup folder must go: a refusal even for root.
+  test::writeBytes(CareerBackups::root(), "in the way");
+
+  saveRenown(window_, "777");
+
+  EXPECT_EQ(window_.messages.take(),
+            std::vector<Message>({{"出错", "无法备份存档，修改未保存！"}}));
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+}
+
+}  // namespace
+}  // namespace brakvell

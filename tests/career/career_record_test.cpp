@@ -1,0 +1,363 @@
+// Choosing a career and a patrol record, the record view, and the checked save.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/ChoiceWidgets.h"
+#include "career/CareerEditor.h"
+#include "support/CareerFixtures.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::CareerWindow;
+using test::KeyValues;
+using test::Message;
+using test::readBytes;
+using test::withValues;
+
+const QString text = QStringLiteral("完成巡逻%1次  任务完成后待在基地中");
+const char* const boxes[] = {"Text5",  "Text6",  "Text7",  "Text8", "Text9",
+                             "Text10", "Text11", "Text12", "Text13"};
+
+void chooseCareer(CareerWindow& window, const QString& name) {
+  auto* combo = window.control<ChoiceCombo>("Combo15");
+  const int index = combo->findText(name);
+  ASSERT_GE(index, 0) << name.toStdString();
+  test::chooseByKeyboard(combo, index);
+}
+
+QStringList entriesOf(const ChoiceList* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries.append(list->item(i)->text());
+  return entries;
+}
+
+QStringList shown(const CareerWindow& window) {
+  QStringList values;
+  for (const char* box : boxes) values.append(window.control<QLineEdit>(box)->text());
+  return values;
+}
+
+QStringList entriesUpTo(int count) {
+  QStringList entries;
+  for (int n = 1; n <= count; ++n) entries.append(text.arg(n));
+  return entries;
+}
+
+// --- the patrol list -------------------------------------------------------------------
+
+struct ListCase {
+  const char* name;
+  int records;
+  int gap;
+  int entries;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+
+class PatrolList : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(PatrolList, ListsRecordsUpToTheFirstWithoutStartYear) {
+  const ListCase& c = GetParam();
+  CareerWindow window;
+  window.addCareer("Kaleun", test::careerFile(1), test::patrolFile(c.records, c.gap));
+  window.scan();
+
+  chooseCareer(window, "Kaleun");
+
+  EXPECT_EQ(entriesOf(window.control<ChoiceList>("List2")), entriesUpTo(c.entries));
+  EXPECT_EQ(window.control<ChoiceList>("List2")->selectedIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PatrolList,
+                         ::testing::Values(ListCase{"Twelve", 12, -1, 12},
+                                           ListCase{"GapAtFour", 12, 3, 3},
+                                           ListCase{"GapAtFirst", 12, 0, 0},
+                                           ListCase{"HundredTwentyGiveHundred", 120, -1, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PatrolListChoice, SetsBothPathsAlsoWithoutAPatrolFile) {
+  CareerWindow window;
+  window.addCareer("Empty", {}, {});
+  window.addCareer("中文生涯", test::careerFile(2), test::patrolFile(2));
+  window.scan();
+  const CareerEditor& career = window.form.career();
+  const QString root = career.CareersRoot();
+
+  chooseCareer(window, "中文生涯");
+  EXPECT_EQ(entriesOf(window.control<ChoiceList>("List2")), entriesUpTo(2));
+  EXPECT_EQ(career.PatrolFilePath(), root + "中文生涯/patrols.cfg");
+  EXPECT_EQ(career.CareerFilePath(), root + "中文生涯/careers.cfg");
+
+  chooseCareer(window, "Empty");
+  EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 0);
+  EXPECT_EQ(career.PatrolFilePath(), root + "Empty/patrols.cfg");
+  EXPECT_EQ(career.CareerFilePath(), root + "Empty/careers.cfg");
+}
+
+TEST(PatrolListChoice, ACareerChoiceDisablesCommand4AndKeepsTheView) {
+  CareerWindow window;
+  window.addCareer("Alpha", test::careerFile(12), test::patrolFile(12));
+  window.addCareer("Beta", test::careerFile(1), test::patrolFile(1));
+  window.scan();
+  auto* confirm = window.control<QPushButton>("Command4");
+  EXPECT_FALSE(confirm->isEnabled());
+
+  chooseCareer(window, "Alpha");
+  EXPECT_FALSE(confirm->isEnabled());
+  test::chooseRow(window.control<ChoiceList>("List2"), 10);
+  EXPECT_TRUE(confirm->isEnabled());
+  const QStringList record10 = shown(window);
+  EXPECT_EQ(record10, QStringList({"1000.5", "10", "11", "12", "13", "14", "15", "16", "17"}));
+
+  chooseCareer(window, "Beta");
+  EXPECT_FALSE(confirm->isEnabled());
+  EXPECT_EQ(shown(window), record10);
+  // Choosing the same career again rebuilds the list and still leaves no record chosen.
+  test::chooseRow(window.control<ChoiceList>("List2"), 0);
+  chooseCareer(window, "Beta");
+  EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 1);
+  EXPECT_FALSE(confirm->isEnabled());
+}
+
+// --- the record view -------------------------------------------------------------------
+
+TEST(RecordView, ReadsTheRecordsThreeDigitSections) {
+  CareerWindow window;
+  window.addCareer("Kaleun", test::careerFile(12), test::patrolFile(12));
+  window.scan();
+  chooseCareer(window, "Kaleun");
+
+  for (const int row : {9, 10, 0}) {
+    SCOPED_TRACE(row);
+    test::chooseRow(window.control<ChoiceList>("List2"), row);
+    QStringList expected{QString::number(100 * row) + ".5"};
+    for (int k = 0; k < 8; ++k) expected.append(QString::number(row + k));
+    EXPECT_EQ(shown(window), expected);
+  }
+}
+
+TEST(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
+  const std::vector<std::pair<const char*, bool>> cases{{"AssignQual=No\n", false},
+                                                        {"AssignQual=no\n", true},
+                                                        {"AssignQual=NO\n", true},
+                                                        {"AssignQual=Yes\n", true},
+                                                        {"AssignQual=YES\n", true},
+                                                        {"AssignQual=\n", true},
+                                                        {"", true}};
+  QByteArray patrols;
+  for (int n = 0; n < int(cases.size()); ++n)
+    patrols += "[PATROL 00" + QByteArray::number(n) + "]\nStartYear=1940\n" + cases[n].first;
+  CareerWindow window;
+  window.addCareer("Kaleun", test::careerFile(1), patrols);
+  window.scan();
+  chooseCareer(window, "Kaleun");
+  auto* check = window.control<ChoiceCheck>("Check2");
+
+  for (int n = 0; n < int(cases.size()); ++n) {
+    SCOPED_TRACE(cases[n].first);
+    check->setChecked(!cases[n].second);
+    test::chooseRow(window.control<ChoiceList>("List2"), n);
+    EXPECT_EQ(check->isChecked(), cases[n].second);
+  }
+}
+
+TEST(RecordView, ShowsValuesAsReadAndEmptyForAMissingCareerSection) {
+  QByteArray patrols = withValues(
+      test::patrolFile(2), "PATROL 001",
+      {{"PromotionsNb", "2.50"}, {"NbMedalsWounded", "lots"}, {"NbMedalsUboat", "drei"}});
+  CareerWindow window;
+  window.addCareer("Kaleun", test::careerFile(1), patrols);
+  window.scan();
+  chooseCareer(window, "Kaleun");
+
+  test::chooseRow(window.control<ChoiceList>("List2"), 1);
+
+  EXPECT_EQ(shown(window), QStringList({"", "2.50", "lots", "drei", "4", "5", "6", "7", "8"}));
+}
+
+TEST(RecordView, ARecordWithOnlyStartYearEnablesCommand4) {
+  CareerWindow window;
+  window.addCareer("Kaleun", {}, "[PATROL 000]\nStartYear=1941\n");
+  window.scan();
+  chooseCareer(window, "Kaleun");
+  window.control<QLineEdit>("Text6")->setText("old");
+
+  test::chooseRow(window.control<ChoiceList>("List2"), 0);
+
+  EXPECT_EQ(shown(window), QStringList(9, QString()));
+  EXPECT_TRUE(window.control<ChoiceCheck>("Check2")->isChecked());
+  EXPECT_TRUE(window.control<QPushButton>("Command4")->isEnabled());
+}
+
+// --- the checked save ------------------------------------------------------------------
+
+// A window showing record `row` of the career "Kaleun" made of the given files.
+class RecordSave : public ::testing::Test {
+ protected:
+  void open(const QByteArray& careers, const QByteArray& patrols, int row) {
+    careers_ = careers;
+    patrols_ = patrols;
+    window_.addCareer("Kaleun", careers, patrols);
+    window_.scan();
+    chooseCareer(window_, "Kaleun");
+    test::chooseRow(window_.control<ChoiceList>("List2"), row);
+  }
+  QByteArray careerBytes() const { return readBytes(window_.careerFilePath("Kaleun")); }
+  QByteArray patrolBytes() const { return readBytes(window_.patrolFilePath("Kaleun")); }
+  void type(const char* box, const QString& value) {
+    test::replaceText(window_.control<QLineEdit>(box), value);
+  }
+  void confirm() { test::click(window_.control<QPushButton>("Command4")); }
+
+  CareerWindow window_;
+  QByteArray careers_;
+  QByteArray patrols_;
+};
+
+struct CheckCase {
+  const char* box;
+  const char* value;
+  const char16_t* firstLine;
+  const char16_t* rangeLine;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.box << " = \"" << c.value << '"'; }
+
+class FailedCheck : public RecordSave, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(FailedCheck, ShowsItsThreeLinesAndWritesNothing) {
+  const CheckCase& c = GetParam();
+  open(test::careerFile(2), test::patrolFile(2), 1);
+  type(c.box, QString::fromUtf8(c.value));
+
+  confirm();
+
+  const QString expected = QString::fromUtf16(c.firstLine) + "\r" +
+                           QString::fromUtf16(c.rangeLine) + "\r" + "所有数据未保存！";
+  EXPECT_EQ(window_.messages.take(), std::vector<Message>({{"你出错啦！", expected}}));
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+}
+
+const char16_t* const wide = u"请输入0-300000之间的数";
+const char16_t* const narrow = u"请输入0-99之间的数";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FailedCheck,
+    ::testing::Values(CheckCase{"Text5", "300001", u"“声望”数据输入错误！", wide},
+                      CheckCase{"Text5", "-1", u"“声望”数据输入错误！", wide},
+                      CheckCase{"Text5", "", u"“声望”数据输入错误！", wide},
+                      CheckCase{"Text5", "12abc", u"“声望”数据输入错误！", wide},
+                      CheckCase{"Text6", "100", u"“晋升”数据输入错误！", narrow},
+                      CheckCase{"Text6", "99.5", u"“晋升”数据输入错误！", narrow},
+                      CheckCase{"Text8", "", u"“U艇战斗徽章”数据输入错误！", narrow},
+                      CheckCase{"Text9", "-0.5", u"“U艇合作勋章”数据输入错误！", narrow},
+                      CheckCase{"Text10", "1e3", u"“骑士十字勋章”数据输入错误！", narrow},
+                      CheckCase{"Text11", "0x10", u"“德意志金十字勋章”数据输入错误！", narrow},
+                      CheckCase{"Text12", "1,5", u"“一级铁十字勋章”数据输入错误！", narrow},
+                      CheckCase{"Text13", "seven", u"“二级铁十字勋章”数据输入错误！", narrow}));
+
+TEST_F(RecordSave, OnlyTheFirstFailingRowIsReported) {
+  open(test::careerFile(2), test::patrolFile(2), 1);
+  type("Text5", "many");
+  type("Text6", "500");
+
+  confirm();
+
+  EXPECT_EQ(
+      window_.messages.take(),
+      std::vector<Message>(
+          {{"你出错啦！", "“声望”数据输入错误！\r请输入0-300000之间的数\r所有数据未保存！"}}));
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+}
+
+// The ten keys of a record as the save writes them, from the values shown.
+KeyValues patrolKeys(const QStringList& values, const QByteArray& assignQual) {
+  const char* keys[] = {"PromotionsNb",     "NbMedalsWounded", "NbMedalsUboat",
+                        "NbMedalsFront",    "NbMedalsKnights", "NbMedalsGerman",
+                        "NbMedals1stCross", "NbMedals2ndCross"};
+  KeyValues out;
+  for (int k = 0; k < 8; ++k) out.append({keys[k], values[k + 1].toUtf8()});
+  out.append({"AssignQual", assignQual});
+  return out;
+}
+
+struct WriteCase {
+  int row;
+  QStringList typed;  // Text5, Text6, Text8 ... Text13 (Text7 is hidden: read from the file)
+  bool uncheck;
+};
+
+class RecordWrite : public RecordSave, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(RecordWrite, WritesTheTenKeysAsShownIntoTheRecordsSections) {
+  const WriteCase& c = GetParam();
+  const QByteArray number = QByteArray::number(c.row).rightJustified(3, '0');
+  open(test::careerFile(12),
+       withValues(test::patrolFile(12), "PATROL " + number, {{"NbMedalsWounded", "lots"}}), c.row);
+  const char* typedBoxes[] = {"Text5",  "Text6",  "Text8",  "Text9",
+                              "Text10", "Text11", "Text12", "Text13"};
+  for (int k = 0; k < 8; ++k) type(typedBoxes[k], c.typed[k]);
+  if (c.uncheck) test::click(window_.control<ChoiceCheck>("Check2"));
+  QStringList replaced;
+  window_.form.profile().setReplaceObserver([&](const QString& path) {
+    if (!path.startsWith(CareerBackups::root())) replaced.append(QFileInfo(path).fileName());
+  });
+
+  confirm();
+
+  const QStringList values = shown(window_);
+  EXPECT_EQ(values[2], "lots");
+  EXPECT_EQ(careerBytes(),
+            withValues(careers_, "CAREER " + number, {{"Renown", c.typed[0].toUtf8()}}));
+  EXPECT_EQ(patrolBytes(),
+            withValues(patrols_, "PATROL " + number, patrolKeys(values, c.uncheck ? "No" : "YES")));
+  replaced.sort();
+  EXPECT_EQ(replaced, QStringList({"careers.cfg", "patrols.cfg"}));
+
+  // A second press with nothing changed writes the same values again.
+  const QByteArray careersAfter = careerBytes();
+  const QByteArray patrolsAfter = patrolBytes();
+  confirm();
+  EXPECT_EQ(careerBytes(), careersAfter);
+  EXPECT_EQ(patrolBytes(), patrolsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordWrite,
+    ::testing::Values(
+        WriteCase{3, {"300000", "99", "0", "2.50", " 7 ", "9.9e1", "+3", "0.0"}, false},
+        WriteCase{10, {"0", "2.5", "99", "1", "2", "3", "4", "5"}, true}));
+
+class RealFiles : public RecordSave, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RealFiles, OnlyTheTenLinesChange) {
+  const bool crlf = GetParam();
+  const auto asStored = [crlf](const QByteArray& lf) { return crlf ? test::toCrlf(lf) : lf; };
+  open(asStored(readBytes(test::sharedPath("gamedata/careers-sample/Careers_0.cfg"))),
+       asStored(readBytes(test::sharedPath("gamedata/careers-sample/Patrols.cfg"))), 0);
+  EXPECT_EQ(shown(window_), QStringList({"500.000000", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_TRUE(window_.control<ChoiceCheck>("Check2")->isChecked());
+  const QStringList typed{"12000", "3", "4", "5", "1", "2", "6", "7"};
+  const char* typedBoxes[] = {"Text5",  "Text6",  "Text8",  "Text9",
+                              "Text10", "Text11", "Text12", "Text13"};
+  for (int k = 0; k < 8; ++k) type(typedBoxes[k], typed[k]);
+  test::click(window_.control<ChoiceCheck>("Check2"));
+
+  confirm();
+
+  EXPECT_EQ(careerBytes(), withValues(careers_, "CAREER 000", {{"Renown", "12000"}}));
+  EXPECT_EQ(patrolBytes(), withValues(patrols_, "PATROL 000", patrolKeys(shown(window_), "No")));
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEndings, RealFiles, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Crlf" : "Lf"; });
+
+}  // namespace
+}  // namespace brakvell

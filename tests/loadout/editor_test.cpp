@@ -1,0 +1,431 @@
+// The loadout editor's reactions on small settings files, driven through the window's lists.
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/ChoiceWidgets.h"
+#include "loadout/LoadoutEditor.h"
+#include "loadout/TorpedoTypes.h"
+#include "support/LoadoutWindow.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::entries;
+using test::KeyWrite;
+using test::LoadoutWindow;
+using test::Message;
+using test::storedValue;
+using test::writtenOneByOne;
+
+QByteArray cfg(const QByteArray& lf) { return test::toCrlf(lf); }
+
+// "第1" + suffix, "第2" + suffix, ...
+QStringList numbered(int count, const QString& suffix) {
+  QStringList texts;
+  for (int k = 1; k <= count; ++k) texts << "第" + QString::number(k) + suffix;
+  return texts;
+}
+
+std::string testName(const char* what) {
+  std::string name = what;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+// --- Class choice ---------------------------------------------------------------------------
+
+struct PeriodCase {
+  const char* what;
+  const char* keys;  // of SUBMARINE_AMMO0
+  QStringList periods;
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* out) { *out << c.what; }
+
+class PeriodList : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(PeriodList, ListsTheYearsUpToTheFirstGapAndWritesNothing) {
+  LoadoutWindow window;
+  const QByteArray original = cfg(QByteArray("[SUBMARINE_AMMO0]\n") + GetParam().keys);
+  window.game.setSettings(original);
+  window.choose("Combo1", "IIA");
+  EXPECT_EQ(entries(window.combo("Combo2")), GetParam().periods);
+  EXPECT_EQ(window.combo("Combo2")->selectedIndex(), -1);
+  EXPECT_EQ(window.game.settings(), original);
+  EXPECT_EQ(window.replacements, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, PeriodList,
+    testing::Values(PeriodCase{"gap",
+                               "Year0=1939\nYear1=1940\nYear2=1941\nYear3=1942\nYear5=1944\n",
+                               {"1939", "1940", "1941", "1942"}},
+                    PeriodCase{
+                        "nine years",
+                        "Year0=1939\nYear1=1940\nYear2=1941\nYear3=1942\nYear4=1943\nYear5=1944\n"
+                        "Year6=1945\nYear7=1946\nYear8=1947\n",
+                        {"1939", "1940", "1941", "1942", "1943", "1944", "1945", "1946"}},
+                    PeriodCase{"as read", "Year0=  1939 ;early \nYear1=x\n", {"1939 ;early", "x"}},
+                    PeriodCase{"empty first year", "Year0=\nYear1=1940\n", {}},
+                    PeriodCase{"no years", "ForeTubes=4\n", {}}),
+    [](const auto& info) { return testName(info.param.what); });
+
+TEST(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO0]\nYear0=1939\nYear1=1940\nForeTubes=1\nForeResIntern=2\n"
+          "ForeResExtra=1\n[SUBMARINE_AMMO1]\nYear0=1941\n"));
+  window.choosePeriod("IIA", 1);
+  window.chooseAt("Combo3", 0);
+  window.chooseAt("Combo5", 1);
+  window.chooseAt("Combo7", 0);
+  for (const char* list : {"Combo4", "Combo6", "Combo8", "Combo14"})
+    ASSERT_TRUE(window.combo(list)->isEnabled()) << list;
+  window.replacements = 0;
+
+  window.choose("Combo1", "IID");
+
+  EXPECT_EQ(window.loadout().ClassIndex, 1);
+  EXPECT_EQ(window.loadout().PeriodIndex, 1);
+  EXPECT_EQ(entries(window.combo("Combo2")), QStringList{"1941"});
+  for (const char* list : {"Combo3", "Combo5", "Combo7"})
+    EXPECT_EQ(window.combo(list)->count(), 0) << list;
+  for (const char* list : {"Combo4", "Combo6", "Combo8", "Combo14"})
+    EXPECT_FALSE(window.combo(list)->isEnabled()) << list;
+  EXPECT_EQ(window.combo("Combo14")->shownText(), "2");
+  EXPECT_EQ(window.replacements, 0);
+}
+
+// --- Period choice --------------------------------------------------------------------------
+
+struct CountCase {
+  const char* foreTubes;
+  const char* reserve;
+  const char* extra;
+  int tubes;
+  int reserves;
+  int extras;
+  const char* shownCount;  // by Combo14 afterwards; "" for no selection
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << '"' << c.foreTubes << "\", \"" << c.reserve << "\", \"" << c.extra << '"';
+}
+
+class CountKeys : public testing::TestWithParam<CountCase> {};
+
+// IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry.
+TEST_P(CountKeys, FillTheSlotListsOrLeaveThemEmpty) {
+  const CountCase& c = GetParam();
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg(QByteArray("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=4\nForeResIntern=5\n"
+                     "ForeResExtra=1\n[SUBMARINE_AMMO1]\nYear0=1939\nForeTubes=") +
+          c.foreTubes + "\nForeResIntern=" + c.reserve + "\nForeResExtra=" + c.extra + "\n"));
+  window.choosePeriod("IIA", 0);
+  ASSERT_EQ(window.combo("Combo14")->shownText(), "5");
+  const QByteArray before = window.game.settings();
+  window.replacements = 0;
+
+  window.choosePeriod("IID", 0);
+
+  EXPECT_EQ(entries(window.combo("Combo3")), numbered(c.tubes, "鱼雷管"));
+  EXPECT_EQ(entries(window.combo("Combo5")), numbered(c.reserves, "备用鱼雷"));
+  EXPECT_EQ(entries(window.combo("Combo7")), numbered(c.extras, "额外鱼雷"));
+  EXPECT_EQ(window.combo("Combo14")->shownText(), c.shownCount);
+  EXPECT_EQ(window.combo("Combo14")->selectedIndex() >= 0, *c.shownCount != 0);
+  // Only a count that Combo14 lists is written back, with its empty slots.
+  std::vector<KeyWrite> writes;
+  if (*c.shownCount) {
+    writes.push_back({"SUBMARINE_AMMO1", "ForeResIntern", c.shownCount});
+    for (int slot = 0; slot < c.reserves; ++slot)
+      writes.push_back({"SUBMARINE_AMMO1", "ForeResIntern0" + QString::number(slot), "0"});
+  }
+  EXPECT_EQ(window.game.settings(), writtenOneByOne(before, writes));
+  EXPECT_EQ(window.replacements, writes.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CountKeys,
+                         testing::Values(CountCase{"0", "2", "0", 0, 2, 0, "2"},
+                                         CountCase{"3.0", "3.0", "2", 3, 3, 2, "3"},
+                                         CountCase{"2", "10", "1", 2, 10, 1, "10"},
+                                         CountCase{"3.5", "3.5", "3.5", 0, 0, 0, ""},
+                                         CountCase{"x", "x", "x", 0, 0, 0, ""},
+                                         CountCase{"", "", "", 0, 0, 0, ""},
+                                         CountCase{"-1", "-1", "-1", 0, 0, 0, ""},
+                                         CountCase{"1", "0", "1", 1, 0, 1, ""},
+                                         CountCase{"1", "11", "1", 1, 11, 1, ""}),
+                         [](const auto& info) {
+                           const char* reserve = info.param.reserve;
+                           return "reserve_" + testName(*reserve ? reserve : "empty");
+                         });
+
+TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=0\nForeResIntern=1\nForeResIntern00=1\n"));
+  window.choosePeriod("IIA", 0);
+  EXPECT_EQ(window.combo("Combo3")->count(), 0);
+  EXPECT_FALSE(window.combo("Combo4")->isEnabled());
+}
+
+// The period choice and the count reaction it sets off make one edit of the file, the same
+// as their writes made one by one.
+TEST(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
+  LoadoutWindow window;
+  const QByteArray original =
+      cfg("[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=4\nForeResIntern=3\nForeResIntern01=7\n"
+          "ForeResExtra=0\n[SUBMARINE_AMMO4]\nYear0=1940\n");
+  window.game.setSettings(original);
+  window.choosePeriod("VIIC", 0);
+  EXPECT_EQ(window.replacements, 1);
+  EXPECT_EQ(window.game.settings(),
+            writtenOneByOne(original, {{"SUBMARINE_AMMO3", "ForeResIntern", "3"},
+                                       {"SUBMARINE_AMMO3", "ForeResIntern00", "0"},
+                                       {"SUBMARINE_AMMO3", "ForeResIntern02", "0"}}));
+  // The count reaction's entries were replaced by the period's.
+  EXPECT_EQ(entries(window.combo("Combo5")),
+            QStringList({"第1备用鱼雷", "第2备用鱼雷", "第3备用鱼雷"}));
+  EXPECT_EQ(window.loadout().ReserveCount, 3);
+}
+
+TEST(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO2]\nYear0=1939\nYear1=1941\nForeTubes=1\nForeResIntern=2\n"));
+  window.choosePeriod("VIIB", 0);
+  ASSERT_EQ(window.combo("Combo14")->shownText(), "2");
+  const QByteArray before = window.game.settings();
+  window.replacements = 0;
+
+  window.chooseAt("Combo2", 1);
+
+  EXPECT_EQ(window.loadout().PeriodIndex, 1);
+  EXPECT_EQ(window.game.settings(), before);
+  EXPECT_EQ(window.replacements, 0);
+  EXPECT_EQ(entries(window.combo("Combo5")), QStringList({"第1备用鱼雷", "第2备用鱼雷"}));
+}
+
+TEST(PeriodChoice, XXIKeepsItsCountAndNeverWritesIt) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=4\nForeResIntern=6\n"
+          "[SUBMARINE_AMMO10]\nYear0=1944\nYear1=1945\nForeTubes=6\n"
+          "ForeResIntern=17\nForeResExtra=0\n"));
+  window.choosePeriod("VIIC", 0);
+  ASSERT_EQ(window.combo("Combo14")->shownText(), "6");
+  const QByteArray before = window.game.settings();
+  window.replacements = 0;
+
+  window.choosePeriod("XXI", 0);
+  window.chooseAt("Combo2", 1);
+
+  EXPECT_FALSE(window.combo("Combo14")->isEnabled());
+  EXPECT_EQ(window.combo("Combo14")->shownText(), "6");
+  EXPECT_EQ(entries(window.combo("Combo5")), numbered(17, "备用鱼雷"));
+  EXPECT_EQ(window.game.settings(), before);
+  EXPECT_EQ(window.replacements, 0);
+}
+
+// --- Fore tubes -----------------------------------------------------------------------------
+
+const QByteArray kTwoPeriods =
+    cfg("[SUBMARINE_AMMO0]\nYear0=1939\nYear1=1940\nForeTubes=2\nForeTube00=0 ;T1\n"
+        "ForeTube01=3\nForeTube10=1\nForeResIntern=2\nForeResIntern00=1\nForeResIntern01=5\n"
+        "ForeResIntern10=1\nForeResIntern11=1\nForeResExtra=2\nForeResExtra00=8\n"
+        "ForeResExtra01=3\nForeResExtra10=3\n");
+
+TEST(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
+  LoadoutWindow window;
+  window.game.setSettings(kTwoPeriods);
+  window.choosePeriod("IIA", 0);
+  ASSERT_FALSE(window.combo("Combo4")->isEnabled());
+  window.replacements = 0;
+
+  window.choose("Combo3", "第1鱼雷管");
+  EXPECT_TRUE(window.combo("Combo4")->isEnabled());
+  EXPECT_EQ(window.combo("Combo4")->shownText(), "T I (g7a)");
+  window.choose("Combo3", "第2鱼雷管");
+  EXPECT_EQ(window.combo("Combo4")->shownText(), "T III (g7e)");
+  EXPECT_EQ(window.loadout().TubeIndex, 1);
+  EXPECT_EQ(window.game.settings(), kTwoPeriods);
+  EXPECT_EQ(window.replacements, 0);
+}
+
+TEST(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
+  LoadoutWindow window;
+  window.game.setSettings(kTwoPeriods);
+  window.choosePeriod("IIA", 0);
+  window.choose("Combo3", "第2鱼雷管");
+  window.chooseAt("Combo2", 1);
+  ASSERT_TRUE(window.combo("Combo4")->isEnabled());
+  window.replacements = 0;
+
+  window.choose("Combo4", "T V (g7es)");
+  EXPECT_EQ(window.messages.take(), std::vector<Message>({{"错误", "请先选择潜艇"}}));
+  EXPECT_EQ(window.game.settings(), kTwoPeriods);
+  EXPECT_EQ(window.replacements, 0);
+  EXPECT_EQ(window.loadout().TubeCode, "");
+
+  // Once a tube of the new period is chosen, the type goes to it.
+  window.choose("Combo3", "第1鱼雷管");
+  window.choose("Combo4", "T II (g7e)");
+  EXPECT_EQ(window.game.settings(),
+            writtenOneByOne(kTwoPeriods, {{"SUBMARINE_AMMO0", "ForeTube10", "2"}}));
+}
+
+// --- Reserve and extra torpedoes ------------------------------------------------------------
+
+TEST(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO3]\nYear0=1939\nYear1=1941\nForeTubes=4\n"
+          "ForeResIntern=2\nForeResIntern10=2\nForeResIntern11=x\n"
+          "ForeResIntern13=4\nForeResExtra=0\n"));
+  window.choosePeriod("VIIC", 1);
+  struct Step {
+    const char* count;
+    std::vector<KeyWrite> writes;
+  };
+  const Step steps[] = {
+      {"3",
+       {{"SUBMARINE_AMMO3", "ForeResIntern", "3"}, {"SUBMARINE_AMMO3", "ForeResIntern12", "0"}}},
+      {"5",
+       {{"SUBMARINE_AMMO3", "ForeResIntern", "5"}, {"SUBMARINE_AMMO3", "ForeResIntern14", "0"}}},
+      {"1", {{"SUBMARINE_AMMO3", "ForeResIntern", "1"}}},
+  };
+  for (const Step& step : steps) {
+    const QByteArray before = window.game.settings();
+    window.replacements = 0;
+    window.choose("Combo14", step.count);
+    const int count = QString(step.count).toInt();
+    EXPECT_EQ(window.game.settings(), writtenOneByOne(before, step.writes)) << step.count;
+    EXPECT_EQ(window.replacements, 1);
+    EXPECT_EQ(window.loadout().ReserveCount, count);
+    EXPECT_EQ(entries(window.combo("Combo5")), numbered(count, "备用鱼雷管"));
+    EXPECT_EQ(window.combo("Combo5")->selectedIndex(), -1);
+  }
+  EXPECT_EQ(storedValue("SUBMARINE_AMMO3", "ForeResIntern11"), "x");
+  EXPECT_EQ(storedValue("SUBMARINE_AMMO3", "ForeResIntern13"), "4");
+}
+
+// The reserve and the extra torpedoes behave alike, each with its own lists and keys.
+struct StoredCase {
+  const char* what;
+  const char* slotList;
+  const char* typeList;
+  const char* slotEntry;  // chosen in period 0
+  const char* shownType;
+  std::function<void(LoadoutWindow&)> refill;
+  const char* writtenKey;  // where a type chosen after the refill goes
+  std::function<QString(LoadoutEditor&)> code;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.what; }
+
+class StoredTorpedoes : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredTorpedoes, ATypeGoesToTheSlotOfTheLatestSlotChoice) {
+  const StoredCase& c = GetParam();
+  LoadoutWindow window;
+  window.game.setSettings(kTwoPeriods);
+  window.choosePeriod("IIA", 0);
+  window.choose(c.slotList, c.slotEntry);
+  EXPECT_TRUE(window.combo(c.typeList)->isEnabled());
+  EXPECT_EQ(window.combo(c.typeList)->shownText(), c.shownType);
+  c.refill(window);
+  ASSERT_EQ(window.combo(c.slotList)->selectedIndex(), -1);
+  const QByteArray before = window.game.settings();
+  window.replacements = 0;
+
+  window.choose(c.typeList, "T II (g7e)");
+
+  EXPECT_EQ(window.game.settings(),
+            writtenOneByOne(before, {{"SUBMARINE_AMMO0", c.writtenKey, "2"}}));
+  EXPECT_EQ(window.replacements, 1);
+  EXPECT_EQ(c.code(window.loadout()), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoredTorpedoes,
+    testing::Values(StoredCase{"reserve after a count choice", "Combo5", "Combo6", "第2备用鱼雷",
+                               "T IV (g7es)", [](LoadoutWindow& w) { w.choose("Combo14", "3"); },
+                               "ForeResIntern01", [](LoadoutEditor& e) { return e.ReserveCode; }},
+                    StoredCase{"reserve after a period choice", "Combo5", "Combo6", "第2备用鱼雷",
+                               "T IV (g7es)", [](LoadoutWindow& w) { w.chooseAt("Combo2", 1); },
+                               "ForeResIntern11", [](LoadoutEditor& e) { return e.ReserveCode; }},
+                    StoredCase{"extra after a period choice", "Combo7", "Combo8", "第2额外鱼雷",
+                               "T III (g7e)", [](LoadoutWindow& w) { w.chooseAt("Combo2", 1); },
+                               "ForeResExtra11", [](LoadoutEditor& e) { return e.ExtraCode; }}),
+    [](const auto& info) { return testName(info.param.what); });
+
+// --- Typing into the type lists -------------------------------------------------------------
+
+struct TypingCase {
+  const char* slotList;
+  const char* typeList;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.typeList; }
+
+class TypedNames : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(TypedNames, WriteNothing) {
+  LoadoutWindow window;
+  window.game.setSettings(kTwoPeriods);
+  window.choosePeriod("IIA", 0);
+  window.chooseAt(GetParam().slotList, 0);
+  ChoiceCombo* types = window.combo(GetParam().typeList);
+  window.replacements = 0;
+
+  test::replaceText(types, "T V (g7es)");
+  QTest::keyClick(types, Qt::Key_Return);
+  test::replaceText(types, "T XI");  // completed to "T XI (g7es)"
+  QTest::keyClick(types, Qt::Key_Enter);
+  test::replaceText(types, "T III");
+  QTest::keyClick(types, Qt::Key_Tab);
+
+  EXPECT_EQ(window.game.settings(), kTwoPeriods);
+  EXPECT_EQ(window.replacements, 0);
+  EXPECT_EQ(window.loadout().TubeCode + window.loadout().ReserveCode + window.loadout().ExtraCode,
+            "");
+  EXPECT_EQ(entries(types), torpedoNames());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, TypedNames,
+                         testing::Values(TypingCase{"Combo3", "Combo4"},
+                                         TypingCase{"Combo5", "Combo6"},
+                                         TypingCase{"Combo7", "Combo8"}),
+                         [](const auto& info) { return std::string(info.param.typeList); });
+
+// --- Failed writes --------------------------------------------------------------------------
+
+// As root a read-only file can still be written; a vanished folder cannot.
+TEST(FailedWrite, IsReportedOncePerReaction) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=1\n"));
+  window.choosePeriod("IIA", 0);
+  window.chooseAt("Combo5", 0);
+  ASSERT_TRUE(QDir(window.game.path("data")).removeRecursively());
+  const std::vector<Message> reported = {
+      {"出错", "文件写入失败：./data/Cfg/basic.cfg\r修改未保存！"}};
+
+  window.choose("Combo14", "3");  // the count and three empty slots
+  EXPECT_EQ(window.messages.take(), reported);
+  window.choose("Combo6", "T II (g7e)");
+  EXPECT_EQ(window.messages.take(), reported);
+
+  EXPECT_FALSE(QFileInfo::exists(window.game.path("data")));
+  EXPECT_EQ(window.replacements, 0);
+}
+
+}  // namespace
+}  // namespace brakvell

@@ -1,0 +1,90 @@
+// Career folders, patrol and career files, and a window whose careers lie in a scratch
+// folder, for the career editor's tests.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "app/Form1.h"
+#include "career/DocumentsFolder.h"
+#include "support/RecordedMessages.h"
+#include "support/ScratchGame.h"
+
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+  *out << '"' << bytes.toStdString() << '"';
+}
+
+namespace brakvell::test {
+
+// A documents folder lookup that answers a fixed path ("" for none).
+class KnownDocumentsFolder : public DocumentsFolder {
+ public:
+  explicit KnownDocumentsFolder(QString path) : path_(std::move(path)) {}
+  QString path() const override { return path_; }
+
+ private:
+  QString path_;
+};
+
+// Qt's test mode with HOME in a temporary folder while it lives: the application data
+// folder (the career backups) and the platform's documents folder are inside it.
+class ScratchHome {
+ public:
+  ScratchHome();
+  ~ScratchHome();
+  ScratchHome(const ScratchHome&) = delete;
+  ScratchHome& operator=(const ScratchHome&) = delete;
+  QString path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray previousHome_;
+};
+
+// A patrol file (LF) with records PATROL 000 to PATROL <count - 1>; record n has
+// StartYear (except the record `gap`), PromotionsNb = n, NbMedalsWounded = n + 1, ...,
+// NbMedals2ndCross = n + 7 and AssignQual=Yes.
+QByteArray patrolFile(int count, int gap = -1);
+// A career file (LF) with records CAREER 000 to CAREER <count - 1>; Renown = 100 * n + 0.5.
+QByteArray careerFile(int count);
+
+// `bytes` with the values of existing keys of `section` replaced, each line keeping its
+// line ending; a key that is not there fails the test.
+using KeyValues = QList<QPair<QByteArray, QByteArray>>;
+QByteArray withValues(const QByteArray& bytes, const QByteArray& section, const KeyValues& values);
+
+// A window on an empty scratch game folder whose documents folder is the one beside it;
+// nothing scanned yet.
+class CareerWindow {
+ public:
+  CareerWindow();
+  QString documentsFolder() const { return game.documentsPath(); }
+  QString careersRoot() const;  // the real folder, ending with "/"
+  QString careerFolder(const QString& name) const { return careersRoot() + name; }
+  QString careerFilePath(const QString& name) const { return careerFolder(name) + "/careers.cfg"; }
+  QString patrolFilePath(const QString& name) const { return careerFolder(name) + "/patrols.cfg"; }
+  // A career folder holding the given files; a null array leaves that file out.
+  void addCareer(const QString& name, const QByteArray& careers, const QByteArray& patrols) const;
+  void scan();
+
+  template <class T>
+  T* control(const char* name) const {
+    return form.control<T>(QLatin1String(name));
+  }
+
+  ScratchHome home;
+  ScratchGame game{ScratchGame::Contents::Empty};
+  RecordedMessages messages;
+  Form1 form{messages};
+};
+
+}  // namespace brakvell::test
