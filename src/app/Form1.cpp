@@ -256,9 +256,14 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::react(const std::function<void()>& reaction) {
   profile_.beginReaction();
+  ++reactionDepth_;
   reaction();
-  std::vector<WriteFailure> failures = profile_.endReaction();
-  for (WriteFailure& failure : profile_.takeFailures()) failures.push_back(std::move(failure));
+  --reactionDepth_;
+  std::vector<WriteFailure> reactionFailures = profile_.endReaction();
+  if (reactionDepth_ > 0) return;
+  // Writes made outside any reaction fail silently otherwise; they come first.
+  std::vector<WriteFailure> failures = profile_.takeFailures();
+  failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());
   reportFailures(failures);
 }
 

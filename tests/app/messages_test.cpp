@@ -68,8 +68,12 @@ TEST_F(WriteFailure, OneMessageNamesTheFirstFailedFileOfTheWholeReaction) {
 
 TEST_F(WriteFailure, AFailureOfAWriteOutsideAReactionIsReportedByTheNext) {
   EXPECT_FALSE(form.WriteINI("A", "k", "1", kBlocked));
-  form.react([] {});
-  EXPECT_EQ(messages.take(), std::vector<Message>{writeFailed(kBlocked)});
+  form.react([&] {
+    form.react([] {});
+    EXPECT_TRUE(messages.take().empty()) << "reported when the outermost reaction ends";
+    form.WriteINI("A", "k", "1", kAlsoBlocked);
+  });
+  EXPECT_EQ(messages.take(), std::vector<Message>{writeFailed(kBlocked)}) << "the earlier one";
   form.react([] {});
   EXPECT_TRUE(messages.take().empty()) << "reported once";
 }
