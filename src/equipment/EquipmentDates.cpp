@@ -1,9 +1,49 @@
 #include "equipment/EquipmentDates.h"
 
+#include <QPushButton>
+
+#include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "equipment/EquipmentTables.h"
 
 namespace brakvell {
 
-EquipmentDates::EquipmentDates(Form1& form) : form_(form) {}
+EquipmentDates::EquipmentDates(Form1& form)
+    : form_(form),
+      combo12_(form.control<ChoiceCombo>("Combo12")),
+      list1_(form.control<ChoiceList>("List1")),
+      combo13_(form.control<ChoiceCombo>("Combo13")),
+      command3_(form.control<QPushButton>("Command3")) {
+  form.onChoice(combo12_, [this] { categoryChoice(); });
+  form.onChoice(combo13_, [this] { equipmentYearChoice(); });
+  form.onClick(command3_, [this] { change(); });
+}
+
+const EquipmentCategory& EquipmentDates::chosenCategory() const {
+  return kEquipmentCategories.at(EquipCategory.toInt());
+}
+
+void EquipmentDates::categoryChoice() {
+  list1_->clearEntries();
+  combo13_->setEnabled(true);
+  EquipCategory = QString::number(combo12_->selectedIndex());
+  const EquipmentCategory& category = chosenCategory();
+  for (const QString& key : nameKeys(category)) {
+    const QString name = form_.GetINI(category.section, key, kSettingsFile);
+    if (!name.isEmpty()) list1_->addEntry(name);
+  }
+}
+
+void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }
+
+void EquipmentDates::change() {
+  const QString year = combo13_->shownText();
+  const EquipmentCategory& category = chosenCategory();
+  for (const QString& key : yearKeys(category)) {
+    // Only years the game already has are moved; empty keys stay empty.
+    if (!form_.GetINI(category.section, key, kSettingsFile).isEmpty())
+      form_.WriteINI(category.section, key, year, kSettingsFile);
+  }
+}
 
 }  // namespace brakvell

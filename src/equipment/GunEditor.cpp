@@ -1,9 +1,129 @@
 #include "equipment/GunEditor.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/Numbers.h"
+#include "equipment/EquipmentTables.h"
 
 namespace brakvell {
 
-GunEditor::GunEditor(Form1& form) : form_(form) {}
+namespace {
+
+constexpr int kFirstYear = 1939;
+constexpr int kLastYear = 1945;
+constexpr int kMonths = 12;
+constexpr double kMostRounds = 20000;
+
+const QString kCountTitle = QStringLiteral("输入错误");
+const QString kCountText = QStringLiteral("请输入1-20000以内的数字");
+const QString kNotANumberTitle = QStringLiteral("出错");
+const QString kNotANumberText = QStringLiteral("输入错误,请输入1-20000以内的数字");
+
+}  // namespace
+
+std::optional<int> Subyear(const QString& year) {
+  const std::optional<double> number = toNumber(year);
+  if (!number) return std::nullopt;
+  for (int y = kFirstYear; y <= kLastYear; ++y)
+    if (*number == y) return y - kFirstYear;
+  return std::nullopt;
+}
+
+std::optional<int> SubMouth(const QString& month) {
+  for (int m = 1; m <= kMonths; ++m)
+    if (month == QString::number(m)) return m - 1;
+  return std::nullopt;
+}
+
+GunEditor::GunEditor(Form1& form)
+    : form_(form),
+      combo9_(form.control<ChoiceCombo>("Combo9")),
+      combo10_(form.control<ChoiceCombo>("Combo10")),
+      combo11_(form.control<ChoiceCombo>("Combo11")),
+      text1_(form.control<QLineEdit>("Text1")),
+      command2_(form.control<QPushButton>("Command2")) {
+  form.onChoice(combo9_, [this] { gunChoice(); });
+  form.onChoice(combo10_, [this] { yearChoice(); });
+  form.onChoice(combo11_, [this] { monthChoice(); });
+  form.onClick(command2_, [this] { confirm(); });
+  text1_->installEventFilter(this);
+}
+
+QString GunEditor::read(const QString& key) {
+  return form_.GetINI(kGuns.at(GunIndex).section, key, kSettingsFile);
+}
+
+void GunEditor::write(const QString& key, const QString& value) {
+  form_.WriteINI(kGuns.at(GunIndex).section, key, value, kSettingsFile);
+}
+
+void GunEditor::gunChoice() {
+  GunIndex = combo9_->selectedIndex();
+  combo10_->setEnabled(true);
+  combo11_->setEnabled(true);
+  // A year that is no number has no place in the list; then no date is written at all.
+  const QString year = read("Year");
+  const bool yearIsNumber = toNumber(year).has_value();
+  if (yearIsNumber)
+    showStored(combo10_, Subyear(year), true);
+  else
+    combo10_->selectFromCode(-1);
+  showStored(combo11_, SubMouth(read("Month")), yearIsNumber);
+  showCounts();
+}
+
+// Selects the stored value's position, or the first entry when it has none. The nested
+// choice reaction writes the shown entry back only for a value the list holds: viewing a
+// gun must not change what the lists cannot show.
+void GunEditor::showStored(ChoiceCombo* combo, std::optional<int> index, bool mayWrite) {
+  const QScopedValueRollback writes(dateChoiceWrites_, mayWrite && index.has_value());
+  combo->selectFromCode(index.value_or(0));
+}
+
+void GunEditor::showCounts() {
+  for (const AmmoType& type : kAmmoTypes) {
+    const QString count = read(type.key);
+    auto* box = form_.control<QLineEdit>(type.box);
+    form_.control<QLabel>(type.label)->setVisible(!count.isEmpty());
+    box->setVisible(!count.isEmpty());
+    if (!count.isEmpty()) box->setText(count);
+  }
+}
+
+void GunEditor::yearChoice() {
+  if (dateChoiceWrites_) write("Year", combo10_->shownText());
+}
+
+void GunEditor::monthChoice() {
+  if (dateChoiceWrites_) write("Month", combo11_->shownText());
+}
+
+bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_ && event->type() == QEvent::MouseButtonPress) command2_->setVisible(true);
+  return false;
+}
+
+void GunEditor::confirm() {
+  bool someNotANumber = false;
+  for (const AmmoType& type : kAmmoTypes) {
+    const QLineEdit* box = form_.control<QLineEdit>(type.box);
+    if (!box->isVisibleTo(box->parentWidget())) continue;
+    const QString count = box->text();
+    const std::optional<double> number = toNumber(count);
+    if (!number) someNotANumber = true;
+    if (!number || *number <= 0 || *number > kMostRounds) {
+      form_.messages().show(kCountTitle, kCountText);
+      continue;
+    }
+    write(type.key, count);  // as typed, not the number read from it
+  }
+  if (someNotANumber) form_.messages().show(kNotANumberTitle, kNotANumberText);
+}
 
 }  // namespace brakvell

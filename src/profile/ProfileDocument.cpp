@@ -185,7 +185,7 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
     return true;
   }
 
-  const Ending ending = insertionEnding();
+  Ending ending = insertionEnding();
   QByteArray keyLine = key.toByteArray();
   keyLine += '=';
   keyLine += value;
@@ -197,6 +197,10 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
     QByteArray header = "[" + section.toByteArray() + "]";
     added.push_back(ownedLine(std::move(header), ending));
   }
+  // A CR before an empty LF line would join with its LF and swallow that line.
+  if (ending == Ending::Cr && at < qsizetype(lines_.size()) && lines_[at].length == 0 &&
+      lines_[at].ending == Ending::Lf)
+    ending = Ending::CrLf;
   added.push_back(ownedLine(std::move(keyLine), ending));
   if (at > 0 && lines_[at - 1].ending == Ending::None) lines_[at - 1].ending = ending;
   lines_.insert(lines_.begin() + at, added.begin(), added.end());

@@ -24,8 +24,15 @@ const Message kRestoreFailed{
     QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};
 
 const QByteArray kFirstSettings = toCrlf(
-    "[SUBMARINE_AMMO3]\nForeTube1=2\n\n[FATIGUE_COEF]\nRegularFactor00=0.01\n"
+    "[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=2\nForeResIntern=1\nForeResExtra=0\n"
+    "ForeTube00=2\nForeTube01=2\n\n[FATIGUE_COEF]\nRegularFactor00=0.01\n"
     "SpecificFactor60=-0.1\n");
+
+void choose(ChoiceCombo* combo, const QString& text) {
+  const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  ASSERT_GE(index, 0) << text.toStdString();
+  test::chooseByKeyboard(combo, index);
+}
 
 // A started window on a game folder whose backup holds kFirstSettings.
 class Restore : public ::testing::Test {
@@ -42,14 +49,22 @@ class Restore : public ::testing::Test {
   QPushButton* command1 = form.control<QPushButton>("Command1");
 };
 
-TEST_F(Restore, LaterReactionsReadTheRestoredValue) {
-  ASSERT_TRUE(form.WriteINI("SUBMARINE_AMMO3", "ForeTube1", "7", kSettings));
-  ASSERT_EQ(form.GetINI("SUBMARINE_AMMO3", "ForeTube1", kSettings), "7");
+TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
+  auto* combo3 = form.control<ChoiceCombo>("Combo3");
+  auto* combo4 = form.control<ChoiceCombo>("Combo4");
+  choose(form.control<ChoiceCombo>("Combo1"), "VIIC");
+  choose(form.control<ChoiceCombo>("Combo2"), "1939");
+  choose(combo3, "第1鱼雷管");
+  ASSERT_EQ(combo4->shownText(), "T II (g7e)");
+  choose(combo4, "T V (g7es)");
+  ASSERT_EQ(form.GetINI("SUBMARINE_AMMO3", "ForeTube00", kSettings), "6");
 
   test::click(command1);
 
-  EXPECT_EQ(form.GetINI("SUBMARINE_AMMO3", "ForeTube1", kSettings), "2");
   EXPECT_EQ(game.settings(), kFirstSettings);
+  EXPECT_EQ(combo4->shownText(), "T V (g7es)");
+  choose(combo3, "第1鱼雷管");
+  EXPECT_EQ(combo4->shownText(), "T II (g7e)");
 }
 
 TEST_F(Restore, ChangesNoControl) {

@@ -55,10 +55,13 @@ QMap<QString, QByteArray> filesOf(const ScratchGame& game) {
 }
 
 struct FatigueCase {
+  const char* name;
   const char* factor60;  // null: no SpecificFactor60 line
   bool fatigueOff;       // the file already holds the fatigue-off values
   bool checked;          // Check1 afterwards; checked means the off table was written
 };
+
+void PrintTo(const FatigueCase& c, std::ostream* out) { *out << c.name; }
 
 class StartupFatigue : public ::testing::TestWithParam<FatigueCase> {};
 
@@ -82,14 +85,19 @@ TEST_P(StartupFatigue, SetsCheck1AndLeavesAnExistingBackupAlone) {
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), kOldBackup);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, StartupFatigue,
-    ::testing::Values(FatigueCase{"-0.1", false, false}, FatigueCase{"-0.10", false, false},
-                      FatigueCase{"-.1", false, false}, FatigueCase{"-1e-1", false, false},
-                      FatigueCase{nullptr, false, false}, FatigueCase{"", false, false},
-                      FatigueCase{"abc", false, false}, FatigueCase{"-0.1;", false, false},
-                      FatigueCase{"-5", true, true}, FatigueCase{"-0.2", false, true},
-                      FatigueCase{"0", false, true}));
+INSTANTIATE_TEST_SUITE_P(SpecificFactor60, StartupFatigue,
+                         ::testing::Values(FatigueCase{"Minus0_1", "-0.1", false, false},
+                                           FatigueCase{"Minus0_10", "-0.10", false, false},
+                                           FatigueCase{"MinusPoint1", "-.1", false, false},
+                                           FatigueCase{"Exponent", "-1e-1", false, false},
+                                           FatigueCase{"Missing", nullptr, false, false},
+                                           FatigueCase{"Empty", "", false, false},
+                                           FatigueCase{"Letters", "abc", false, false},
+                                           FatigueCase{"WithComment", "-0.1;", false, false},
+                                           FatigueCase{"Minus5AlreadyOff", "-5", true, true},
+                                           FatigueCase{"Minus0_2", "-0.2", false, true},
+                                           FatigueCase{"Zero", "0", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startup, PutsTheInstructionTextsOnPage3) {
   ScratchGame game(ScratchGame::Contents::Empty);

@@ -1,4 +1,6 @@
 // The loadout editor's reactions on small settings files, driven through the window's lists.
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -402,6 +404,28 @@ INSTANTIATE_TEST_SUITE_P(Lists, TypedNames,
                                          TypingCase{"Combo5", "Combo6"},
                                          TypingCase{"Combo7", "Combo8"}),
                          [](const auto& info) { return std::string(info.param.typeList); });
+
+// --- Failed writes --------------------------------------------------------------------------
+
+// As root a read-only file can still be written; a vanished folder cannot.
+TEST(FailedWrite, IsReportedOncePerReaction) {
+  LoadoutWindow window;
+  window.game.setSettings(
+      cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=1\n"));
+  window.choosePeriod("IIA", 0);
+  window.chooseAt("Combo5", 0);
+  ASSERT_TRUE(QDir(window.game.path("data")).removeRecursively());
+  const std::vector<Message> reported = {
+      {"出错", "文件写入失败：./data/Cfg/basic.cfg\r修改未保存！"}};
+
+  window.choose("Combo14", "3");  // the count and three empty slots
+  EXPECT_EQ(window.messages.take(), reported);
+  window.choose("Combo6", "T II (g7e)");
+  EXPECT_EQ(window.messages.take(), reported);
+
+  EXPECT_FALSE(QFileInfo::exists(window.game.path("data")));
+  EXPECT_EQ(window.replacements, 0);
+}
 
 }  // namespace
 }  // namespace brakvell

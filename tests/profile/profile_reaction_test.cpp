@@ -57,5 +57,53 @@ TEST_F(Reaction, UnchangedValueMakesNoReplacement) {
   EXPECT_TRUE(replaced.isEmpty());
 }
 
+TEST_F(Reaction, EachFileGetsItsOwnReplacement) {
+  writeBytes(game.path("data/cfg/other.cfg"), "[S]\r\na=1\r\n");
+  store.beginReaction();
+  EXPECT_TRUE(store.WriteINI("S", "a", "2", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.WriteINI("S", "a", "3", "./data/cfg/other.cfg"));
+  EXPECT_TRUE(store.WriteINI("S", "b", "4", "./data/cfg/basic.cfg"));
+  store.endReaction();
+  replaced.sort();
+  EXPECT_EQ(replaced, QStringList({game.settingsPath(), game.path("data/cfg/other.cfg")}));
+}
+
+TEST_F(Reaction, CommitWritesEarly) {
+  store.beginReaction();
+  EXPECT_TRUE(store.WriteINI("S", "a", "2", "./data/cfg/basic.cfg"));
+  store.commit();
+  EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\na=2\r\nb=2\r\n");
+  store.commit();
+  EXPECT_EQ(replaced.size(), 1) << "nothing new to commit";
+  EXPECT_TRUE(store.WriteINI("S", "b", "3", "./data/cfg/basic.cfg"));
+  store.endReaction();
+  EXPECT_EQ(replaced.size(), 2);
+  EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\na=2\r\nb=3\r\n");
+}
+
+TEST_F(Reaction, WritingBackTheOldValueMakesNoReplacement) {
+  store.beginReaction();
+  EXPECT_TRUE(store.WriteINI("S", "a", "9", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.WriteINI("S", "a", "1", "./data/cfg/basic.cfg"));
+  store.endReaction();
+  EXPECT_TRUE(replaced.isEmpty());
+}
+
+TEST_F(Reaction, FailuresBelongToTheReactionOrToTheCallOutside) {
+  store.beginReaction();
+  EXPECT_FALSE(store.WriteINI("S", "a", "x\ny", "./data/Cfg/basic.cfg"));
+  store.beginReaction();
+  EXPECT_TRUE(store.endReaction().empty());
+  const std::vector<WriteFailure> failures = store.endReaction();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].file, "./data/Cfg/basic.cfg");
+  EXPECT_FALSE(failures[0].permissionDenied);
+  EXPECT_TRUE(store.takeFailures().empty());
+
+  EXPECT_FALSE(store.WriteINI("S", "a", "x", "./missing/basic.cfg"));
+  ASSERT_EQ(store.takeFailures().size(), 1u);
+  EXPECT_TRUE(store.takeFailures().empty());
+}
+
 }  // namespace
 }  // namespace brakvell

@@ -18,6 +18,8 @@ struct ReadCase {
   QString expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
 class Read : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(Read, ReturnsTheValue) {

@@ -1,7 +1,10 @@
 // Writing one key: which line changes or is inserted, and that no other byte moves.
+#include "ProfileLines.h"
 #include "profile/ProfileStore.h"
 #include "support/ScratchGame.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,8 @@ struct WriteCase {
   QString value;
   QByteArray after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class Write : public ::testing::TestWithParam<WriteCase> {};
 
@@ -68,6 +73,62 @@ const WriteCase kWriteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Profile, Write, ::testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Files of every shape; each write must leave all lines but its own byte-identical.
+const std::pair<const char*, QByteArray> kShapes[] = {
+    {"lf", "[S]\nk=1\n;\xD6\xD0\n\n[T]\nk=2\n"},
+    {"crlf", "[S]\r\nk=1\r\n;\xD6\xD0\r\n\r\n[T]\r\nk=2\r\n"},
+    {"mixed", "[S]\r\nk=1\n;\xD6\xD0\r\r\n[T]\nk=2\r"},
+    {"gbk", "[\xD6\xD0]\r\n\xC0\xD7=\xD3\xE3\r\n[S]\r\nk=\x81\x5D\r\n\x81\x5C=\x81\x5B\r\n"},
+    {"invalid_gbk", "[S]\r\n\x80\xFF junk\r\nk=1\r\n;\x81\r\nx=\xFF\x81\r\n"},
+    {"no_final_ending", "[S]\r\nk=1\r\n[T]\r\nk=2"},
+    {"comments_after_keys", "[S]\r\nk=1\r\n\r\n; about T\r\n[T]\r\n"},
+};
+
+TEST(WriteShapes, UntouchedLinesStayByteIdentical) {
+  const struct {
+    QString section, key, value;
+  } writes[] = {{"S", "k", "5"}, {"s", "NEW", "6"},   {"Added", "k", "7"},
+                {"T", "k", ""},  {"S", "k", "0 ;T1"}, {"S", "k2", QString::fromUtf8("鱼雷")}};
+  for (const auto& [shape, bytes] : kShapes) {
+    for (const auto& write : writes) {
+      SCOPED_TRACE(std::string(shape) + " [" + write.section.toStdString() + "] " +
+                   write.key.toStdString());
+      ScratchGame game(ScratchGame::Contents::Empty);
+      writeBytes(game.path("a.cfg"), bytes);
+      ProfileStore store;
+      ASSERT_TRUE(store.WriteINI(write.section, write.key, write.value, "a.cfg"));
+      const QByteArray after = readBytes(game.path("a.cfg"));
+      QList<QByteArray> touched;
+      EXPECT_EQ(test::otherLinesChanged(bytes, after, &touched), "");
+      ASSERT_FALSE(touched.isEmpty());
+      EXPECT_TRUE(touched.last().toLower().startsWith(write.key.toLower().toLatin1() + "="))
+          << touched.last().toStdString();
+      EXPECT_EQ(store.GetINI(write.section, write.key, "a.cfg"), write.value);
+    }
+  }
+}
+
+TEST(WriteShapes, TheValueAlreadyHeldLeavesTheFileAlone) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  const QString path = game.path("a.cfg");
+  writeBytes(path, "[S]\r\nk = 1 ;x\r\ne=\r\n");
+  const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  const QDateTime stamp = QFileInfo(path).lastModified();
+  ProfileStore store;
+  int replacements = 0;
+  store.setReplaceObserver([&](const QString&) { ++replacements; });
+  EXPECT_TRUE(store.WriteINI("S", "k", "1 ;x", "a.cfg"));
+  EXPECT_TRUE(store.WriteINI("s", "E", "", "A.cfg"));
+  EXPECT_EQ(readBytes(path), "[S]\r\nk = 1 ;x\r\ne=\r\n");
+  EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
+  EXPECT_EQ(replacements, 0);
+}
 
 TEST(WriteFile, MissingFileIsCreatedInItsFolder) {
   ScratchGame game(ScratchGame::Contents::Empty);

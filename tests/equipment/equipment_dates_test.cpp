@@ -1,0 +1,116 @@
+// The equipment categories of the submarine page: the name list and the year change.
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/ChoiceWidgets.h"
+#include "support/EquipmentWindow.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::EquipmentWindow;
+
+QStringList entries(const ChoiceList* list) {
+  QStringList texts;
+  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+  return texts;
+}
+
+// Names in code page 936: 主动声纳, 声纳, 引擎.
+const QByteArray kNamesFile =
+    "[EQUIP0]\n"
+    "name5=Diesel\n"
+    "name0=Schnorchel\n"
+    "name50=E-Motor\n"
+    "name05=\xD2\xFD\xC7\xE6\n"
+    "[EQUIP3]\n"
+    "name12=\xD6\xF7\xB6\xAF\xC9\xF9\xC4\xC9\n"
+    "name0=S-Gerat\n"
+    "Year0=1940\n"
+    "name10=\xC9\xF9\xC4\xC9\n"
+    "name1=GHG\n"
+    "[EQUIP8]\n"
+    "name0=not a category\n"
+    "[SPECIAL0]\n"
+    "name0=Alberich\n"
+    "[SPECIAL1]\n"
+    "name1=Tarnmatte\n"
+    "name10=one digit only\n"
+    "name0=Wabe\n"
+    "name3=\n";
+
+TEST(EquipmentNames, ListShowsTheChosenCategoryInKeyOrder) {
+  EquipmentWindow window(kNamesFile);
+  auto* combo12 = window.control<ChoiceCombo>("Combo12");
+  auto* list1 = window.control<ChoiceList>("List1");
+  auto* combo13 = window.control<ChoiceCombo>("Combo13");
+  EXPECT_FALSE(combo13->isEnabled());
+
+  // In this order: each choice must clear what the one before listed.
+  const struct {
+    const char* category;
+    QStringList names;
+  } cases[] = {
+      {"声纳", {"S-Gerat", "GHG", "声纳", "主动声纳"}},
+      {"引擎升级", {"Schnorchel", "Diesel", "引擎", "E-Motor"}},
+      {"反雷达涂层", {"Wabe", "Tarnmatte"}},
+      {"雷达预警系统", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    test::chooseText(combo12, QString::fromUtf8(c.category));
+    EXPECT_EQ(entries(list1), c.names);
+    EXPECT_TRUE(combo13->isEnabled());
+  }
+  EXPECT_EQ(window.settings(), kNamesFile);
+  EXPECT_EQ(window.replacements, 0);
+}
+
+TEST(EquipmentYears, ChangeWritesTheYearOnlyIntoOneDigitKeysThatHoldOne) {
+  const struct {
+    const char* category;
+    QByteArray before;
+    QByteArray after;
+  } cases[] = {
+      {"听音器",
+       "[EQUIP2]\nname0=GHG\nYear0=1940\nYear1=1942\nYear10=1944\nYear3=\n[EQUIP3]\nYear0=1941\n",
+       "[EQUIP2]\nname0=GHG\nYear0=1943\nYear1=1943\nYear10=1944\nYear3=\n[EQUIP3]\nYear0=1941\n"},
+      {"反声纳涂层",
+       "[SPECIAL0]\nyear0=1942\nYear4=1944\nyear2=\nyear10=1939\n[SPECIAL1]\nyear0=1940\n",
+       "[SPECIAL0]\nyear0=1943\nYear4=1943\nyear2=\nyear10=1939\n[SPECIAL1]\nyear0=1940\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    EquipmentWindow window(c.before);
+    auto* command3 = window.control<QPushButton>("Command3");
+    test::chooseText(window.control<ChoiceCombo>("Combo12"), QString::fromUtf8(c.category));
+    EXPECT_FALSE(command3->isEnabled());
+    test::chooseText(window.control<ChoiceCombo>("Combo13"), "1943");
+    EXPECT_EQ(window.settings(), c.before);
+    test::click(command3);
+    EXPECT_EQ(window.settings(), c.after);
+    EXPECT_EQ(window.replacements, 1);
+  }
+}
+
+TEST(EquipmentYears, ChosenYearStaysForTheNextCategory) {
+  const QByteArray before =
+      "[EQUIP1]\nYear0=1940\n"
+      "[SPECIAL1]\nyear1=1941\n";
+  EquipmentWindow window(before);
+  auto* combo12 = window.control<ChoiceCombo>("Combo12");
+  auto* command3 = window.control<QPushButton>("Command3");
+  test::chooseText(combo12, "电池组");
+  test::chooseText(window.control<ChoiceCombo>("Combo13"), "1945");
+  test::chooseText(combo12, "反雷达涂层");
+  test::click(command3);
+  EXPECT_EQ(window.settings(), "[EQUIP1]\nYear0=1940\n[SPECIAL1]\nyear1=1945\n");
+  test::chooseText(combo12, "电池组");
+  test::click(command3);
+  EXPECT_EQ(window.settings(), "[EQUIP1]\nYear0=1945\n[SPECIAL1]\nyear1=1945\n");
+}
+
+}  // namespace
+}  // namespace brakvell

@@ -1,0 +1,231 @@
+// The guns of the weapons page: availability date and ammunition counts.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/ChoiceWidgets.h"
+#include "support/EquipmentWindow.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::EquipmentWindow;
+using test::Message;
+
+const Message kCountRefused{"输入错误", "请输入1-20000以内的数字"};
+const Message kNotANumber{"出错", "输入错误,请输入1-20000以内的数字"};
+
+struct Shown {
+  int yearIndex;
+  QString year;
+  QString month;
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << shown.yearIndex << " \"" << shown.year.toStdString() << "\" \""
+       << shown.month.toStdString() << "\"";
+}
+
+Shown shownDate(const EquipmentWindow& window) {
+  const auto* combo10 = window.control<ChoiceCombo>("Combo10");
+  return {combo10->selectedIndex(), combo10->shownText(),
+          window.control<ChoiceCombo>("Combo11")->shownText()};
+}
+
+TEST(GunDate, FirstChoiceShowsTheStoredDate) {
+  const QByteArray file = "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=120\n";
+  EquipmentWindow window(file);
+  EXPECT_FALSE(window.control<ChoiceCombo>("Combo10")->isEnabled());
+  EXPECT_FALSE(window.control<ChoiceCombo>("Combo11")->isEnabled());
+  test::chooseText(window.control<ChoiceCombo>("Combo9"), "10.5cm SK C/32");
+  EXPECT_EQ(shownDate(window), (Shown{3, "1942", "7"}));
+  EXPECT_TRUE(window.control<ChoiceCombo>("Combo10")->isEnabled());
+  EXPECT_TRUE(window.control<ChoiceCombo>("Combo11")->isEnabled());
+  EXPECT_EQ(window.settings(), file);
+  EXPECT_LE(window.replacements, 1);
+}
+
+TEST(GunDate, YearInTheListIsWrittenBackInItsListForm) {
+  const QByteArray file =
+      "[AMMO_TYPE0]\nYear=1942\nMonth=7\n"
+      "[AMMO_TYPE1]\nYear=1942.0\nMonth=7\n";
+  const struct {
+    const char* why;
+    QStringList guns;
+    QByteArray after;
+  } cases[] = {
+      {"first choice",
+       {"8.8cm SK C/35"},
+       "[AMMO_TYPE0]\nYear=1942\nMonth=7\n[AMMO_TYPE1]\nYear=1942\nMonth=7\n"},
+      // The list already shows 1942: selecting it again runs nothing.
+      {"after a gun of the same year", {"10.5cm SK C/32", "8.8cm SK C/35"}, file},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EquipmentWindow window(file);
+    for (const QString& gun : c.guns) test::chooseText(window.control<ChoiceCombo>("Combo9"), gun);
+    EXPECT_EQ(shownDate(window), (Shown{3, "1942", "7"}));
+    EXPECT_EQ(window.settings(), c.after);
+  }
+}
+
+TEST(GunDate, DateTheListsCannotShowIsNotWrittenUntilTheUserChoosesOne) {
+  const struct {
+    QByteArray before;
+    Shown shown;
+    QByteArray afterUserChoice;
+  } cases[] = {
+      {"[AMMO_TYPE2]\nYear=1938\nMonth=7\nAP=50\n",
+       {0, "1939", "7"},
+       "[AMMO_TYPE2]\nYear=1939\nMonth=7\nAP=50\n"},
+      {"[AMMO_TYPE2]\nYear=1946\nAP=50\n",
+       {0, "1939", "1"},
+       "[AMMO_TYPE2]\nYear=1939\nAP=50\nMonth=1\n"},
+      {"[AMMO_TYPE2]\nYear=1941\nMonth=05\nAP=50\n",
+       {2, "1941", "1"},
+       "[AMMO_TYPE2]\nYear=1941\nMonth=1\nAP=50\n"},
+      {"[AMMO_TYPE2]\nYear=1e3\nMonth=13\nAP=50\n",
+       {0, "1939", "1"},
+       "[AMMO_TYPE2]\nYear=1939\nMonth=1\nAP=50\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before.toStdString());
+    EquipmentWindow window(c.before);
+    test::chooseText(window.control<ChoiceCombo>("Combo9"), "3.7cm FK M 42 Twin");
+    EXPECT_EQ(shownDate(window), c.shown);
+    EXPECT_EQ(window.settings(), c.before);
+
+    // The user's own choice writes at once, also of the entry already shown.
+    test::chooseText(window.control<ChoiceCombo>("Combo10"), c.shown.year);
+    test::chooseText(window.control<ChoiceCombo>("Combo11"), c.shown.month);
+    EXPECT_EQ(window.settings(), c.afterUserChoice);
+  }
+}
+
+TEST(GunDate, YearThatIsNoNumberLeavesTheYearUnselectedAndWritesNoDate) {
+  for (const QByteArray year : {"", "Year=\n", "Year=abc\n", "Year=0x79E\n", "Year=1,942\n"}) {
+    SCOPED_TRACE(year.toStdString());
+    const QByteArray file =
+        "[AMMO_TYPE0]\nYear=1942\nMonth=3\n"
+        "[AMMO_TYPE5]\n" +
+        year + "Month=7\nAA=900\n";
+    EquipmentWindow window(file);
+    auto* combo9 = window.control<ChoiceCombo>("Combo9");
+    test::chooseText(combo9, "10.5cm SK C/32");
+    const int replacements = window.replacements;
+    test::chooseText(combo9, "2cm FK C/38 Flakvierling");
+    EXPECT_EQ(shownDate(window), (Shown{-1, "", "7"}));
+    EXPECT_EQ(window.control<QLineEdit>("Text4")->text(), "900");
+    EXPECT_EQ(window.settings(), file);
+    EXPECT_EQ(window.replacements, replacements);
+  }
+}
+
+// Label and box of each type, in the order AP, HE, SS, AA.
+std::vector<bool> shownTypes(const EquipmentWindow& window) {
+  std::vector<bool> shown;
+  for (const auto& [label, box] : {std::pair{"Label18", "Text1"},
+                                   {"Label20", "Text2"},
+                                   {"Label19", "Text3"},
+                                   {"Label21", "Text4"}}) {
+    const bool labelShown = window.control<QLabel>(label)->isVisible();
+    EXPECT_EQ(window.control<QLineEdit>(box)->isVisible(), labelShown) << box;
+    shown.push_back(labelShown);
+  }
+  return shown;
+}
+
+TEST(GunCounts, OnlyTypesWithACountAreShownAndConfirmed) {
+  const QByteArray file =
+      "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=120\nHE=80\nSS=40\nAA=300\n"
+      "[AMMO_TYPE3]\nYear=1943\nMonth=2\nAP=100\nHE=50\nSS=\nCaliber=37\n";
+  EquipmentWindow window(file);
+  auto* combo9 = window.control<ChoiceCombo>("Combo9");
+  test::chooseText(combo9, "10.5cm SK C/32");
+  EXPECT_EQ(shownTypes(window), (std::vector{true, true, true, true}));
+  test::chooseText(combo9, "3.7cm FK M 42");
+  EXPECT_EQ(shownTypes(window), (std::vector{true, true, false, false}));
+  EXPECT_EQ(window.control<QLineEdit>("Text1")->text(), "100");
+  EXPECT_EQ(window.control<QLineEdit>("Text2")->text(), "50");
+
+  test::replaceText(window.control<QLineEdit>("Text1"), "150");
+  test::replaceText(window.control<QLineEdit>("Text2"), "60");
+  test::click(window.control<QLineEdit>("Text1"));
+  const int replacements = window.replacements;
+  test::click(window.control<QPushButton>("Command2"));
+  EXPECT_EQ(window.settings(),
+            "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=120\nHE=80\nSS=40\nAA=300\n"
+            "[AMMO_TYPE3]\nYear=1943\nMonth=2\nAP=150\nHE=60\nSS=\nCaliber=37\n");
+  EXPECT_EQ(window.replacements, replacements + 1);
+}
+
+TEST(GunCounts, ConfirmButtonAppearsAtTheFirstClickIntoTheApBox) {
+  const QByteArray file =
+      "[AMMO_TYPE7]\nYear=1940\nMonth=1\nAP=10\nHE=20\n"
+      "[AMMO_TYPE8]\nYear=1941\nMonth=2\nAA=30\n";
+  EquipmentWindow window(file);
+  auto* combo9 = window.control<ChoiceCombo>("Combo9");
+  auto* command2 = window.control<QPushButton>("Command2");
+  test::chooseText(combo9, "2cm FK C/38");
+  test::replaceText(window.control<QLineEdit>("Text1"), "11");
+  test::click(window.control<QLineEdit>("Text2"));
+  EXPECT_FALSE(command2->isVisible());
+  test::click(window.control<QLineEdit>("Text1"));
+  EXPECT_TRUE(command2->isVisible());
+  test::chooseText(combo9, "2cm FK C/30");
+  EXPECT_TRUE(command2->isVisible());
+  EXPECT_EQ(window.settings(), file);
+}
+
+// The four counts of one gun, as stored or as typed.
+struct Counts {
+  QByteArray ap, he, ss, aa;
+};
+
+QByteArray gunFile(const Counts& counts) {
+  return "[AMMO_TYPE4]\nYear=1940\nMonth=5\nAP=" + counts.ap + "\nHE=" + counts.he +
+         "\nSS=" + counts.ss + "\nAA=" + counts.aa + "\n[AMMO_TYPE5]\nAP=1\n";
+}
+
+TEST(GunCounts, ConfirmWritesEachValidCountAsTypedAndReportsTheOthers) {
+  const Counts stored{"100", "200", "300", "400"};
+  const struct {
+    Counts typed;
+    std::vector<Message> messages;
+    Counts written;
+  } cases[] = {
+      {{"0", "-5", "20001", "250"},
+       {kCountRefused, kCountRefused, kCountRefused},
+       {"100", "200", "300", "250"}},
+      {{"abc", "", "12", "20001"},
+       {kCountRefused, kCountRefused, kCountRefused, kNotANumber},
+       {"100", "200", "12", "400"}},
+      {{"0x10", "1,5", "1e3", "inf"},
+       {kCountRefused, kCountRefused, kCountRefused, kNotANumber},
+       {"100", "200", "1e3", "400"}},
+      {{"20000", "0.5", " 7 ", "+8"}, {}, {"20000", "0.5", " 7 ", "+8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.ap.toStdString() + " " + c.typed.he.toStdString() + " " +
+                 c.typed.ss.toStdString() + " " + c.typed.aa.toStdString());
+    EquipmentWindow window(gunFile(stored));
+    test::chooseText(window.control<ChoiceCombo>("Combo9"), "3.7cm SK C/30");
+    test::replaceText(window.control<QLineEdit>("Text1"), c.typed.ap);
+    test::replaceText(window.control<QLineEdit>("Text2"), c.typed.he);
+    test::replaceText(window.control<QLineEdit>("Text3"), c.typed.ss);
+    test::replaceText(window.control<QLineEdit>("Text4"), c.typed.aa);
+    test::click(window.control<QLineEdit>("Text1"));
+    const int replacements = window.replacements;
+    test::click(window.control<QPushButton>("Command2"));
+    EXPECT_EQ(window.messages.take(), c.messages);
+    EXPECT_EQ(window.settings(), gunFile(c.written));
+    EXPECT_LE(window.replacements, replacements + 1);
+  }
+}
+
+}  // namespace
+}  // namespace brakvell
