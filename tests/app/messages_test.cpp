@@ -12,6 +12,7 @@
 #include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -82,6 +83,28 @@ TEST_F(WriteFailure, AReactionWhoseWritesLandShowsNothing) {
   form.react([&] { form.WriteINI("GAME", "Difficulty", "70", kSettings); });
   EXPECT_TRUE(messages.take().empty());
   EXPECT_EQ(form.GetINI("GAME", "Difficulty", kSettings), "70");
+}
+
+// A read-only settings file, refused for real: the write runs as an ordinary user.
+TEST(ReadOnlySettings, TheMessageAsksToCheckTheFile) {
+  test::ScratchGame game;
+  test::shareWithOthers(game.root());
+  ASSERT_TRUE(QFile::setPermissions(game.settingsPath(), QFile::ReadOwner | QFile::ReadUser |
+                                                             QFile::ReadGroup | QFile::ReadOther));
+  const QByteArray before = game.settings();
+  test::RecordedMessages messages;
+  Form1 form{messages};
+  enum { Shown, NoMessage, WrongMessage };
+  const int result = test::runUnprivileged([&] {
+    form.react([&] { form.WriteINI("GAME", "Difficulty", "70", kSettings); });
+    const std::vector<Message> shown = messages.take();
+    if (shown.size() != 1) return int(NoMessage);
+    const Message expected{"出错", "文件写入失败：" + kSettings + "\r" + "修改未保存！" + "\r" +
+                                       "请检查文件是否只读，或以管理员身份运行本程序"};
+    return int(shown.front() == expected ? Shown : WrongMessage);
+  });
+  EXPECT_EQ(result, Shown);
+  EXPECT_EQ(game.settings(), before);
 }
 
 // The real boxes: modal, the given title and text, OK alone, no icon.
