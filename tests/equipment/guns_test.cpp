@@ -223,7 +223,7 @@ TEST(GunCounts, ConfirmWritesEachValidCountAsTypedAndReportsTheOthers) {
     test::click(window.control<QPushButton>("Command2"));
     EXPECT_EQ(window.messages.take(), c.messages);
     EXPECT_EQ(window.settings(), gunFile(c.written));
-    EXPECT_LE(window.replacements, replacements + 1);
+    EXPECT_EQ(window.replacements, replacements + 1);
   }
 }
 
