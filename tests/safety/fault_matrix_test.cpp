@@ -1,0 +1,574 @@
+// Every reaction that writes, against every fault of the disk: the faulting action runs
+// in a copy of the program as an ordinary user (so that a refusal is real also for root)
+// and must give its message and change no file; then, without the fault, the same action
+// of the program must work.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/ChoiceWidgets.h"
+#include "app/Program.h"
+#include "profile/ProfileStore.h"
+#include "support/LoadoutWindow.h"
+#include "support/SafetyWindow.h"
+#include "support/StartupWatch.h"
+#include "support/Unprivileged.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::ChildRun;
+using test::Message;
+using test::readBytes;
+using test::SafetyWindow;
+using test::storedValue;
+using Shown = std::vector<Message>;
+
+enum class Fault { ReadOnlyFile, ReadOnlyFolder, MissingFolder, FolderInTheWay, FullDisk };
+constexpr Fault kFaults[] = {Fault::ReadOnlyFile, Fault::ReadOnlyFolder, Fault::MissingFolder,
+                             Fault::FolderInTheWay, Fault::FullDisk};
+const char* const kFaultNames[] = {"ReadOnlyFile", "ReadOnlyFolder", "MissingFolder",
+                                   "FolderInTheWay", "FullDisk"};
+
+bool refusedForPermission(Fault fault) {
+  return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder;
+}
+
+// The file an action writes; a folder fault hits the folder that holds it.
+enum class Target { Settings, SettingsBackup, CareerFile, PatrolFile };
+
+const QString kCareer = QStringLiteral("Atlantic");
+
+QString realPath(const SafetyWindow& window, Target target) {
+  switch (target) {
+    case Target::Settings:
+      return window.game.settingsPath();
+    case Target::SettingsBackup:
+      return window.game.path("data/cfg/basic.baa");
+    case Target::CareerFile:
+      return window.careerFolder(kCareer) + "/careers.cfg";
+    case Target::PatrolFile:
+      return window.careerFolder(kCareer) + "/patrols.cfg";
+  }
+  return {};
+}
+
+// The path as the program spells it in its message.
+QString spelledPath(const SafetyWindow& window, Target target) {
+  const QString careers = window.game.documentsPath() + "\\SH3\\data\\cfg\\Careers\\" + kCareer;
+  switch (target) {
+    case Target::Settings:
+      return QStringLiteral("./data/Cfg/basic.cfg");
+    case Target::SettingsBackup:
+      return QStringLiteral("./data/cfg/basic.baa");
+    case Target::CareerFile:
+      return careers + "/careers.cfg";
+    case Target::PatrolFile:
+      return careers + "/patrols.cfg";
+  }
+  return {};
+}
+
+enum class Outcome {
+  WriteFailure,    // the window's write-failure message, naming `named`
+  RestoreFailure,  // Command1's own message
+  StartupFailure,  // the start-up message; the program ends without showing its window
+  BackupFailure,   // the career backup could not be made, so the save wrote nothing
+  NothingToWrite,  // the reaction finds no present key to write: no message, no change
+  Unaffected,      // the action does not write where the fault is: it works
+};
+
+struct Expect {
+  Outcome outcome;
+  Target named = Target::Settings;
+};
+
+constexpr Expect failed(Target named = Target::Settings) { return {Outcome::WriteFailure, named}; }
+constexpr Expect kNothingToWrite{Outcome::NothingToWrite};
+
+Shown expectedMessages(const SafetyWindow& window, const Expect& expect, Fault fault) {
+  switch (expect.outcome) {
+    case Outcome::WriteFailure:
+      return {test::writeFailure(spelledPath(window, expect.named), refusedForPermission(fault))};
+    case Outcome::RestoreFailure:
+      return {{"出错", "恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"}};
+    case Outcome::StartupFailure:
+      return {{"出错", "没有找到Basic.cfg文件,请把程序放到游戏目录"}};
+    case Outcome::BackupFailure:
+      return {{"出错", "无法备份存档，修改未保存！"}};
+    case Outcome::NothingToWrite:
+    case Outcome::Unaffected:
+      return {};
+  }
+  return {};
+}
+
+// --- driving the window --------------------------------------------------------------
+
+void chooseAt(SafetyWindow& window, const char* combo, int index) {
+  test::chooseByKeyboard(window.control<ChoiceCombo>(combo), index);
+}
+
+void choose(SafetyWindow& window, const char* combo, const QString& entry) {
+  auto* list = window.control<ChoiceCombo>(combo);
+  const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  ASSERT_GE(index, 0) << combo << " has no entry " << entry.toStdString();
+  test::chooseByKeyboard(list, index);
+}
+
+void press(SafetyWindow& window, const char* button) {
+  test::click(window.control<QPushButton>(button));
+}
+
+int took(SafetyWindow& window, Shown& shown) {
+  shown = window.messages.take();
+  return 0;
+}
+
+void nothing(SafetyWindow&) {}
+
+// Class VIIC, its first period (1939).
+void viic(SafetyWindow& window) {
+  choose(window, "Combo1", "VIIC");
+  chooseAt(window, "Combo2", 0);
+}
+
+void firstGun(SafetyWindow& window) { chooseAt(window, "Combo9", 0); }
+
+QString careerValue(const SafetyWindow& window, Target file, const char* key) {
+  const char* section = file == Target::CareerFile ? "CAREER 000" : "PATROL 000";
+  return ProfileStore().GetINI(section, key, realPath(window, file));
+}
+
+// The first record of the career, with a new renown and promotion count typed in.
+void careerRecordEdited(SafetyWindow& window) {
+  choose(window, "Combo15", kCareer);
+  test::chooseRow(window.control<ChoiceList>("List2"), 0);
+  test::replaceText(window.control<QLineEdit>("Text5"), "4321");
+  test::replaceText(window.control<QLineEdit>("Text6"), "5");
+}
+
+// As careerRecordEdited, after a first save of this run (which made the career's backup).
+void careerRecordEditedAfterASave(SafetyWindow& window) {
+  choose(window, "Combo15", kCareer);
+  test::chooseRow(window.control<ChoiceList>("List2"), 0);
+  test::replaceText(window.control<QLineEdit>("Text5"), "1234");
+  press(window, "Command4");
+  ASSERT_EQ(careerValue(window, Target::CareerFile, "Renown"), "1234");
+  careerRecordEdited(window);
+}
+
+bool careerRecordSaved(const SafetyWindow& window) {
+  return careerValue(window, Target::CareerFile, "Renown") == "4321" &&
+         careerValue(window, Target::PatrolFile, "PromotionsNb") == "5";
+}
+
+// The whole program, as started from the game folder.
+int startProgram(SafetyWindow&, Shown& shown) {
+  test::RecordedMessages messages;
+  test::ShownWindows windows;
+  const int status = runProgram(messages);
+  shown = messages.take();
+  // Exit status 1 goes with no window, 0 with the window shown once.
+  return windows.count() == (status == 0 ? 1 : 0) ? status : 2;
+}
+
+// --- the matrix ------------------------------------------------------------------------
+
+constexpr rlim_t kFullDisk = 1024;  // bytes; every file written here is larger
+
+struct Row {
+  const char* name;
+  Target target;
+  void (*prepare)(SafetyWindow&);  // up to just before the action
+  int (*act)(SafetyWindow&, Shown&);
+  bool (*worked)(const SafetyWindow&);
+  // By fault, in the order of kFaults; no value: not a case of its own (see the comment).
+  std::optional<Expect> cells[5];
+  // The file made read-only, where it is not the target.
+  std::optional<Target> readOnlyInstead = std::nullopt;
+  // The file-size limit of the full disk, where it is not kFullDisk.
+  rlim_t (*fullDiskLimit)(const SafetyWindow&) = nullptr;
+};
+
+const Row kRows[] = {
+    {"Combo4_ForeTubeType",
+     Target::Settings,
+     [](SafetyWindow& w) {
+       viic(w);
+       chooseAt(w, "Combo3", 1);
+     },
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo4", 6);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeTube01") == "6"; },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    {"Combo6_ReserveTorpedoType",
+     Target::Settings,
+     [](SafetyWindow& w) {
+       viic(w);
+       chooseAt(w, "Combo5", 0);
+     },
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo6", 6);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeResIntern00") == "6"; },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    {"Combo8_ExtraTorpedoType",
+     Target::Settings,
+     [](SafetyWindow& w) {
+       viic(w);
+       chooseAt(w, "Combo7", 0);
+     },
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo8", 6);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeResExtra00") == "6"; },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    // The count key is written whatever the file holds, so a missing file is reported too.
+    {"Combo14_ReserveCount",
+     Target::Settings,
+     viic,
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo14", 6);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) {
+       return storedValue("SUBMARINE_AMMO3", "ForeResIntern") == "7" &&
+              storedValue("SUBMARINE_AMMO3", "ForeResIntern06") == "0";
+     },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    // Only year keys that hold a value are written: without the file there are none.
+    {"Command3_EquipmentYear",
+     Target::Settings,
+     [](SafetyWindow& w) {
+       chooseAt(w, "Combo12", 0);
+       chooseAt(w, "Combo13", 6);
+     },
+     [](SafetyWindow& w, Shown& shown) {
+       press(w, "Command3");
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) {
+       return storedValue("EQUIP0", "Year0") == "1945" && storedValue("EQUIP0", "Year2") == "1945";
+     },
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+
+    // "1942.0" is written back as "1942" by the nested year choice; without the file the
+    // gun has no year, and no date is written.
+    {"Combo9_GunWithNestedYear",
+     Target::Settings,
+     nothing,
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo9", 4);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("AMMO_TYPE4", "Year") == "1942"; },
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+
+    {"Combo10_GunYear",
+     Target::Settings,
+     firstGun,
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo10", 5);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "Year") == "1944"; },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    {"Combo11_GunMonth",
+     Target::Settings,
+     firstGun,
+     [](SafetyWindow& w, Shown& shown) {
+       chooseAt(w, "Combo11", 11);
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "Month") == "12"; },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    {"Command2_GunCounts",
+     Target::Settings,
+     [](SafetyWindow& w) {
+       firstGun(w);
+       test::replaceText(w.control<QLineEdit>("Text1"), "150");
+       test::click(w.control<QLineEdit>("Text1"));
+     },
+     [](SafetyWindow& w, Shown& shown) {
+       press(w, "Command2");
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "AP") == "150"; },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    // Switching off writes present keys only: without the file there are none.
+    {"Check1_FatigueOff",
+     Target::Settings,
+     nothing,
+     [](SafetyWindow& w, Shown& shown) {
+       test::click(w.control<ChoiceCheck>("Check1"));
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) {
+       return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
+              storedValue("FATIGUE_COEF", "RegularFactor00") == "0.00";
+     },
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+
+    // Switching on always writes its 21 keys.
+    {"Check1_FatigueOn",
+     Target::Settings,
+     [](SafetyWindow& w) { test::click(w.control<ChoiceCheck>("Check1")); },
+     [](SafetyWindow& w, Shown& shown) {
+       test::click(w.control<ChoiceCheck>("Check1"));
+       return took(w, shown);
+     },
+     [](const SafetyWindow&) {
+       return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-0.1" &&
+              storedValue("FATIGUE_COEF", "RegularFactor00") == "0.01";
+     },
+     {failed(), failed(), failed(), failed(), failed()}},
+
+    // The missing folder takes the backup with it.
+    {"Command1_Restore",
+     Target::Settings,
+     [](SafetyWindow& w) { test::click(w.control<ChoiceCheck>("Check1")); },
+     [](SafetyWindow& w, Shown& shown) {
+       press(w, "Command1");
+       return took(w, shown);
+     },
+     [](const SafetyWindow& w) {
+       return w.game.settings() == readBytes(realPath(w, Target::SettingsBackup));
+     },
+     {Expect{Outcome::RestoreFailure}, Expect{Outcome::RestoreFailure},
+      Expect{Outcome::RestoreFailure}, Expect{Outcome::RestoreFailure},
+      Expect{Outcome::RestoreFailure}}},
+
+    // The first save of a run backs the career up first: reading the files is enough for
+    // that, except where one is missing (left out of the backup); a full disk stops it.
+    {"Command4_FirstSaveOfTheRun",
+     Target::CareerFile,
+     careerRecordEdited,
+     [](SafetyWindow& w, Shown& shown) {
+       press(w, "Command4");
+       return took(w, shown);
+     },
+     careerRecordSaved,
+     {failed(Target::CareerFile), failed(Target::CareerFile), failed(Target::CareerFile),
+      failed(Target::CareerFile), Expect{Outcome::BackupFailure}}},
+
+    // Later saves: the career file is written first, so a fault of the career folder
+    // names it.
+    {"Command4_CareerFile",
+     Target::CareerFile,
+     careerRecordEditedAfterASave,
+     [](SafetyWindow& w, Shown& shown) {
+       press(w, "Command4");
+       return took(w, shown);
+     },
+     careerRecordSaved,
+     {failed(Target::CareerFile), failed(Target::CareerFile), failed(Target::CareerFile),
+      failed(Target::CareerFile), failed(Target::CareerFile)}},
+
+    // The patrol file alone at fault; its folder is the career file's (the row above).
+    // The full disk leaves room for the career file only.
+    {"Command4_PatrolFile",
+     Target::PatrolFile,
+     careerRecordEditedAfterASave,
+     [](SafetyWindow& w, Shown& shown) {
+       press(w, "Command4");
+       return took(w, shown);
+     },
+     careerRecordSaved,
+     {failed(Target::PatrolFile), std::nullopt, std::nullopt, failed(Target::PatrolFile),
+      failed(Target::PatrolFile)},
+     std::nullopt,
+     [](const SafetyWindow& w) {
+       return rlim_t(QFileInfo(realPath(w, Target::CareerFile)).size() +
+                     QFileInfo(realPath(w, Target::PatrolFile)).size()) /
+              2;
+     }},
+
+    // Step 4 copies basic.cfg to a basic.baa that does not exist yet (one that exists is
+    // never touched), so the read-only file is basic.cfg, which the copy only reads. A
+    // missing folder takes basic.cfg with it: step 2 ends the program with the same message.
+    {"Startup_SettingsBackup",
+     Target::SettingsBackup,
+     [](SafetyWindow& w) { ASSERT_TRUE(QFile::remove(realPath(w, Target::SettingsBackup))); },
+     startProgram,
+     [](const SafetyWindow& w) {
+       return QFileInfo(realPath(w, Target::SettingsBackup)).isFile() &&
+              readBytes(realPath(w, Target::SettingsBackup)) == w.game.settings();
+     },
+     {Expect{Outcome::Unaffected}, Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure},
+      Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure}},
+     Target::Settings},
+};
+
+// --- applying a fault ------------------------------------------------------------------
+
+constexpr QFile::Permissions kReadOnly =
+    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kReadOnlyFolder =
+    kReadOnly | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+
+// A fault of the disk at `file` (or its folder) while it lives; the full disk belongs to
+// the process that writes and is not made here.
+class AppliedFault {
+ public:
+  AppliedFault(Fault fault, const QString& file, const QString& scratch)
+      : fault_(fault), file_(file), folder_(QFileInfo(file).absolutePath()) {
+    switch (fault_) {
+      case Fault::ReadOnlyFile:
+        permissions_ = QFile::permissions(file_);
+        EXPECT_TRUE(QFile::setPermissions(file_, kReadOnly));
+        break;
+      case Fault::ReadOnlyFolder:
+        permissions_ = QFile::permissions(folder_);
+        EXPECT_TRUE(QFile::setPermissions(folder_, kReadOnlyFolder));
+        break;
+      case Fault::MissingFolder:
+        away_ = scratch + "/away";
+        EXPECT_TRUE(QDir().rename(folder_, away_));
+        break;
+      case Fault::FolderInTheWay:
+        existed_ = QFileInfo(file_).isFile();
+        bytes_ = readBytes(file_);
+        permissions_ = QFile::permissions(file_);
+        EXPECT_TRUE(!existed_ || QFile::remove(file_));
+        EXPECT_TRUE(QDir().mkdir(file_));
+        break;
+      case Fault::FullDisk:
+        break;
+    }
+  }
+
+  ~AppliedFault() {
+    switch (fault_) {
+      case Fault::ReadOnlyFile:
+        QFile::setPermissions(file_, permissions_);
+        break;
+      case Fault::ReadOnlyFolder:
+        QFile::setPermissions(folder_, permissions_);
+        break;
+      case Fault::MissingFolder:
+        EXPECT_TRUE(QDir().rename(away_, folder_));
+        break;
+      case Fault::FolderInTheWay:
+        EXPECT_TRUE(QDir(file_).removeRecursively());
+        if (existed_) {
+          test::writeBytes(file_, bytes_);
+          QFile::setPermissions(file_, permissions_);
+        }
+        break;
+      case Fault::FullDisk:
+        break;
+    }
+  }
+
+  AppliedFault(const AppliedFault&) = delete;
+  AppliedFault& operator=(const AppliedFault&) = delete;
+
+ private:
+  Fault fault_;
+  QString file_, folder_, away_;
+  QFile::Permissions permissions_;
+  bool existed_ = false;
+  QByteArray bytes_;
+};
+
+// --- the test --------------------------------------------------------------------------
+
+struct Case {
+  const Row* row;
+  Fault fault;
+};
+
+std::string nameOf(const Case& c) {
+  return std::string(c.row->name) + "_" + kFaultNames[int(c.fault)];
+}
+
+void PrintTo(const Case& c, std::ostream* out) { *out << nameOf(c); }
+
+std::vector<Case> cases() {
+  std::vector<Case> all;
+  for (const Row& row : kRows)
+    for (Fault fault : kFaults)
+      if (row.cells[int(fault)]) all.push_back({&row, fault});
+  return all;
+}
+
+class FaultMatrix : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FaultMatrix, GivesItsMessageChangesNoFileAndTheActionWorksWithoutTheFault) {
+  const Row& row = *GetParam().row;
+  const Fault fault = GetParam().fault;
+  const Expect expect = *row.cells[int(fault)];
+  SafetyWindow window;
+  row.prepare(window);
+  window.reach();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(window.messages.take(), Shown{});
+  ASSERT_FALSE(row.worked(window)) << "the action's effect is there before the action";
+
+  const QString file =
+      realPath(window, fault == Fault::ReadOnlyFile && row.readOnlyInstead ? *row.readOnlyInstead
+                                                                           : row.target);
+  const rlim_t limit = row.fullDiskLimit ? row.fullDiskLimit(window) : kFullDisk;
+  // The start-up copy writes the settings file's bytes.
+  const Target written = row.target == Target::SettingsBackup ? Target::Settings : row.target;
+  if (fault == Fault::FullDisk) {
+    ASSERT_GT(rlim_t(QFileInfo(realPath(window, written)).size()), limit)
+        << "the disk is not full enough";
+  }
+  test::shareWithOthers(window.scratch());
+  test::shareWithOthers(window.home.path());
+  const test::FileTree original = test::filesBelow(window.scratch());
+
+  {
+    const AppliedFault applied(fault, file, window.scratch());
+    const test::FileTree faulted = test::filesBelow(window.scratch());
+    const ChildRun run = test::runUnprivilegedCopy([&](Shown& shown) {
+      std::optional<test::FileSizeLimit> fullDisk;
+      if (fault == Fault::FullDisk) fullDisk.emplace(limit);
+      return row.act(window, shown);
+    });
+    EXPECT_FALSE(run.inputFailed) << "driving the window failed in the copy (see above)";
+    EXPECT_EQ(run.result, expect.outcome == Outcome::StartupFailure ? 1 : 0);
+    EXPECT_EQ(run.shown, expectedMessages(window, expect, fault));
+    if (expect.outcome == Outcome::Unaffected) {
+      EXPECT_TRUE(row.worked(window)) << "the action did not work";
+    } else {
+      EXPECT_EQ(test::differences(faulted, test::filesBelow(window.scratch())), "");
+    }
+  }
+  if (expect.outcome != Outcome::Unaffected) {
+    EXPECT_EQ(test::differences(original, test::filesBelow(window.scratch())), "")
+        << "with the fault removed";
+  }
+
+  // The program goes on, and the same action works now.
+  Shown shown;
+  EXPECT_EQ(row.act(window, shown), 0);
+  EXPECT_EQ(shown, Shown{});
+  EXPECT_TRUE(row.worked(window)) << "the action did not work without the fault";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reactions, FaultMatrix, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return nameOf(info.param); });
+
+}  // namespace
+}  // namespace brakvell
