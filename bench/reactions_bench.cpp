@@ -60,10 +60,8 @@ void copyTree(const QString& from, const QString& to) {
   while (it.hasNext()) {
     const QString source = it.next();
     const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-    if (it.fileInfo().isDir())
-      QDir().mkpath(target);
-    else
-      replace(target, readAll(source));
+    QDir().mkpath(it.fileInfo().isDir() ? target : QFileInfo(target).path());
+    if (it.fileInfo().isFile()) replace(target, readAll(source));
   }
 }
 
@@ -216,7 +214,7 @@ struct Fixture {
     choose(careers, careers->findText(game.career()));
   }
   int lastRecord() const { return window.control<ChoiceList>("List2")->count() - 1; }
-  // Sets Check1 from code, running its reaction when the state changes.
+  // Clicks Check1 unless it already shows fatigue `off`; the click runs its reaction.
   void setFatigueOff(bool off) const {
     auto* check = window.control<ChoiceCheck>("Check1");
     if (check->isChecked() != off) check->click();
@@ -245,7 +243,7 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f) { f.window.control<ChoiceCombo>("Combo1")->selectFromCode(3); },  // VIIC
        [](Fixture& f, int) {
          // Period 2 of the VIIC lacks two of its six reserve slots: the nested count
-         // reaction fills them.
+         // reaction, run because Combo14 shows no count yet, fills them.
          f.restoreSettings();
          f.window.control<ChoiceCombo>("Combo2")->selectFromCode(-1);
          f.window.control<ChoiceCombo>("Combo14")->selectFromCode(-1);
@@ -268,6 +266,7 @@ const std::vector<Reaction>& reactions() {
          f.window.control<ChoiceCombo>("Combo3")->selectFromCode(2);
        },
        {},
+       // Two torpedo types in turn, so that every choice changes the file.
        [](Fixture& f, int round) {
          f.window.control<ChoiceCombo>("Combo4")->selectFromCode(round % 2 ? 5 : 6);
        },
@@ -283,7 +282,7 @@ const std::vector<Reaction>& reactions() {
        false,
        {},
        {},
-       // Two categories of seven sections read 110 name keys each.
+       // Two of the EQUIP categories in turn; each reads 110 name keys.
        [](Fixture& f, int round) {
          f.window.control<ChoiceCombo>("Combo12")->selectFromCode(round % 2 ? 3 : 5);
        },
@@ -301,6 +300,7 @@ const std::vector<Reaction>& reactions() {
          f.window.control<ChoiceCombo>("Combo12")->selectFromCode(3);
          f.window.control<ChoiceCombo>("Combo13")->selectFromCode(4);
        },
+       // 1943 and 1944 in turn, so that every press changes the file.
        [](Fixture& f, int round) {
          f.window.control<ChoiceCombo>("Combo13")->selectFromCode(round % 2 ? 4 : 5);
        },
@@ -393,6 +393,7 @@ const std::vector<Reaction>& reactions() {
          f.chooseCareer();
          choose(f.window.control<ChoiceList>("List2"), f.lastRecord());
        },
+       // Values that change both files at every save.
        [](Fixture& f, int round) {
          f.window.control<QLineEdit>("Text5")->setText(round % 2 ? "1500" : "1501");
          f.window.control<QLineEdit>("Text6")->setText(round % 2 ? "3" : "4");
