@@ -37,7 +37,7 @@ constexpr int kTimerInterval = 500;
 // The topmost page controls sit 24 px below the tab control's corner; the strip must fit.
 constexpr int kTabStripHeight = 20;
 
-int px(int twips) { return twips / kTwipsPerPixel; }
+int px(int twips) { return qRound(double(twips) / kTwipsPerPixel); }
 
 // A tab strip kept low enough for the page contents below it.
 class LowTabBar : public QTabBar {
@@ -159,6 +159,14 @@ QRect pixelGeometry(const ControlSpec& spec, const QPoint& offset) {
   return QRect(at, QSize(px(spec.width), px(spec.height)));
 }
 
+// A label keeps its top-left corner and width and grows downwards when its wrapped text
+// needs more lines than its height holds at the window's font.
+void fitLabel(QWidget* control, const ControlSpec& spec) {
+  auto* label = qobject_cast<QLabel*>(control);
+  if (!label || spec.kind != ControlKind::Label) return;
+  label->resize(label->width(), qMax(px(spec.height), label->heightForWidth(label->width())));
+}
+
 }  // namespace
 
 Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
@@ -205,10 +213,8 @@ void Form1::buildControls() {
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
       control->setPalette(palette);
     }
-    QRect geometry = pixelGeometry(spec, {});
-    if (auto* label = qobject_cast<QLabel*>(control); label && spec.kind == ControlKind::Label)
-      geometry.setHeight(qMax(geometry.height(), label->heightForWidth(geometry.width())));
-    control->setGeometry(geometry);
+    control->setGeometry(pixelGeometry(spec, {}));
+    fitLabel(control, spec);
     control->setEnabled(spec.enabled);
     control->setVisible(spec.visible);
     if (spec.tabIndex >= 0 && control->focusPolicy() & Qt::TabFocus)
@@ -228,15 +234,15 @@ void Form1::buildControls() {
 }
 
 // The tab strip's height is known only once the tab control is laid out; page controls
-// keep their place relative to the tab control's corner.
+// keep their place relative to the tab control's corner. Labels are fitted again, as the
+// start-up sequence replaces some of their texts.
 void Form1::placePageControls() {
   auto* tabs = control<QTabWidget>("SSTab1");
-  QWidget* current = tabs->currentWidget();
-  const QPoint offset = current->mapTo(tabs, QPoint(0, 0));
+  const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
   for (const ControlSpec& spec : windowContents()) {
-    if (!spec.frame.isEmpty()) continue;
     QWidget* widget = control<QWidget>(spec.name);
-    widget->move(pixelGeometry(spec, offset).topLeft());
+    if (spec.frame.isEmpty()) widget->move(pixelGeometry(spec, offset).topLeft());
+    fitLabel(widget, spec);
   }
 }
 
@@ -250,9 +256,14 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::react(const std::function<void()>& reaction) {
   profile_.beginReaction();
+  ++reactionDepth_;
   reaction();
-  std::vector<WriteFailure> failures = profile_.endReaction();
-  for (WriteFailure& failure : profile_.takeFailures()) failures.push_back(std::move(failure));
+  --reactionDepth_;
+  std::vector<WriteFailure> reactionFailures = profile_.endReaction();
+  if (reactionDepth_ > 0) return;
+  // Writes made outside any reaction fail silently otherwise; they come first.
+  std::vector<WriteFailure> failures = profile_.takeFailures();
+  failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());
   reportFailures(failures);
 }
 

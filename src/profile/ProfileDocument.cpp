@@ -8,6 +8,7 @@ namespace brakvell {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBreak(char c) { return c == '\n' || c == '\r'; }
 
 QByteArrayView trimmed(QByteArrayView text) {
   qsizetype begin = 0, end = text.size();
@@ -59,15 +60,16 @@ std::optional<QByteArrayView> headerName(QByteArrayView line) {
 std::optional<QByteArrayView> keyName(QByteArrayView line) {
   const qsizetype at = line.indexOf('=');
   if (at < 0) return std::nullopt;
-  const QByteArrayView name = trimmed(line.first(at));
   qsizetype i = 0;
-  while (i < line.size() && isBlank(line[i])) ++i;
+  while (isBlank(line[i])) ++i;
   if (line[i] == ';') return std::nullopt;
-  return name;
+  return trimmed(line.first(at));
 }
 
-// The next CR or LF from `pos`, eight bytes at a time.
-qsizetype findBreak(const char* data, qsizetype pos, qsizetype size) {
+// The next CR or LF from `pos` (CR and LF are never trail bytes), eight bytes at a time.
+qsizetype lineEnd(QByteArrayView bytes, qsizetype pos) {
+  const char* data = bytes.data();
+  const qsizetype size = bytes.size();
   constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
   while (pos + 8 <= size) {
     std::uint64_t word;
@@ -76,74 +78,83 @@ qsizetype findBreak(const char* data, qsizetype pos, qsizetype size) {
     if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
     pos += 8;
   }
-  while (pos < size && data[pos] != '\n' && data[pos] != '\r') ++pos;
+  while (pos < size && !isBreak(data[pos])) ++pos;
   return pos;
 }
 
-QByteArrayView endingBytes(int ending) {
-  static constexpr QByteArrayView bytes[] = {"", "\n", "\r\n", "\r"};
-  return bytes[ending];
+// The start of the line after the one ending at `end`.
+qsizetype nextLine(QByteArrayView bytes, qsizetype end) {
+  if (end < bytes.size() && bytes[end] == '\r')
+    ++end;
+  else if (end < bytes.size())
+    return end + 1;
+  return end < bytes.size() && bytes[end] == '\n' ? end + 1 : end;
 }
 
 }  // namespace
 
-ProfileDocument::ProfileDocument(QByteArray bytes) : source_(std::move(bytes)) {
-  if (source_.startsWith("\xFF\xFE") || source_.startsWith("\xFE\xFF")) {
-    utf16_ = true;
-    return;
-  }
-  if (source_.startsWith("\xEF\xBB\xBF")) prefix_ = 3;
-  const char* data = source_.constData();
-  const qsizetype size = source_.size();
-  lines_.reserve(size / 24 + 1);
-  qsizetype pos = prefix_;
-  while (pos < size) {
-    Line line;
-    line.start = pos;
-    qsizetype blank = pos;
-    while (blank < size && isBlank(data[blank])) ++blank;
-    line.bracket = blank < size && data[blank] == '[';
-    const qsizetype end = findBreak(data, blank, size);
-    line.length = end - pos;
-    pos = end;
-    if (pos < size && data[pos] == '\n') {
-      line.ending = Ending::Lf;
-      ++pos;
-    } else if (pos < size) {
-      ++pos;
-      line.ending = pos < size && data[pos] == '\n' ? Ending::CrLf : Ending::Cr;
-      if (line.ending == Ending::CrLf) ++pos;
-    }
-    lines_.push_back(line);
-  }
+ProfileDocument::ProfileDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
+  utf16_ = bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF");
+  if (bytes_.startsWith("\xEF\xBB\xBF")) start_ = 3;
 }
 
-QByteArrayView ProfileDocument::text(const Line& line) const {
-  if (line.owned >= 0) return owned_[line.owned];
-  return QByteArrayView(source_).sliced(line.start, line.length);
-}
-
+// Headers are found by their '[' alone: one that is the first non-blank byte of its line
+// (a trail byte '[' follows its lead byte, never a blank or a line break), followed by the
+// name, blanks and ']'. A name holding ']' outside a double-byte character names no header.
 ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
                                                   QByteArrayView key) const {
   Location found;
-  for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
-    const Line& line = lines_[i];
-    const QByteArrayView bytes = text(line);
-    if (line.bracket) {
-      if (const auto name = headerName(bytes)) {
-        if (found.section >= 0) break;  // only the first occurrence counts
-        if (sameName(*name, section)) found.section = i;
-        continue;
+  if (utf16_) return found;
+  for (qsizetype i = 0; i < section.size(); ++i) {
+    if (isPair(section, i))
+      ++i;
+    else if (section[i] == ']' || isBreak(section[i]))
+      return found;
+  }
+  const QByteArrayView all(bytes_);
+  const char* data = all.data();
+  const qsizetype size = all.size();
+  auto skipBlanks = [&](qsizetype at) {
+    while (at < size && isBlank(data[at])) ++at;
+    return at;
+  };
+
+  qsizetype pos = start_;
+  while (!found.section) {
+    const void* hit = std::memchr(data + pos, '[', size_t(size - pos));
+    if (!hit) return found;
+    const qsizetype bracket = static_cast<const char*>(hit) - data;
+    pos = bracket + 1;
+    qsizetype before = bracket;
+    while (before > start_ && isBlank(data[before - 1])) --before;
+    if (before > start_ && !isBreak(data[before - 1])) continue;
+    qsizetype at = skipBlanks(bracket + 1);
+    const qsizetype close = skipBlanks(at + section.size());
+    if (close >= size || data[close] != ']') continue;
+    // Most headers differ from the name in their last letter.
+    if (!section.isEmpty() &&
+        lowerAscii(data[at + section.size() - 1]) != lowerAscii(section.back()))
+      continue;
+    if (!sameName(section, all.sliced(at, section.size()))) continue;
+    found.section = true;
+    found.insertAt = nextLine(all, lineEnd(all, close));
+  }
+
+  // The section runs to the next header; the first key of the name counts.
+  for (pos = found.insertAt; pos < size;) {
+    const qsizetype end = lineEnd(all, pos);
+    const QByteArrayView line = all.sliced(pos, end - pos);
+    const qsizetype next = nextLine(all, end);
+    if (headerName(line)) break;
+    if (const auto name = keyName(line)) {
+      if (sameName(*name, key)) {
+        found.keyBegin = pos;
+        found.keyEnd = end;
+        break;
       }
+      found.insertAt = next;
     }
-    if (found.section < 0) continue;
-    const auto name = keyName(bytes);
-    if (!name) continue;
-    if (sameName(*name, key)) {
-      found.key = i;
-      break;
-    }
-    found.lastKey = i;
+    pos = next;
   }
   return found;
 }
@@ -151,72 +162,47 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
 std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
                                                      QByteArrayView key) const {
   const Location found = locate(section, key);
-  if (found.key < 0) return std::nullopt;
-  const QByteArrayView line = text(lines_[found.key]);
+  if (found.keyBegin < 0) return std::nullopt;
+  const QByteArrayView line =
+      QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
   return trimmed(line.sliced(line.indexOf('=') + 1));
 }
 
-ProfileDocument::Line ProfileDocument::ownedLine(QByteArray bytes, Ending ending) {
-  Line line;
-  line.owned = qsizetype(owned_.size());
-  line.length = bytes.size();
-  line.ending = ending;
-  line.bracket = headerName(bytes).has_value();
-  owned_.push_back(std::move(bytes));
-  return line;
-}
-
-ProfileDocument::Ending ProfileDocument::insertionEnding() const {
-  if (lines_.empty() || lines_.front().ending == Ending::None) return Ending::CrLf;
-  return lines_.front().ending;
+QByteArray ProfileDocument::insertionEnding() const {
+  const qsizetype end = lineEnd(bytes_, start_);
+  if (end == bytes_.size() || QByteArrayView(bytes_).sliced(end).startsWith("\r\n"))
+    return QByteArrayLiteral("\r\n");
+  return bytes_.sliced(end, 1);
 }
 
 bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
   const Location found = locate(section, key);
-  if (found.key >= 0) {
-    Line& line = lines_[found.key];
-    const QByteArrayView old = text(line);
-    const qsizetype equals = old.indexOf('=');
-    if (trimmed(old.sliced(equals + 1)) == value) return false;
-    QByteArray bytes = trimmed(old.first(equals)).toByteArray();
-    bytes += '=';
-    bytes += value;
-    lines_[found.key] = ownedLine(std::move(bytes), line.ending);
+  if (found.keyBegin >= 0) {
+    const QByteArrayView line =
+        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    const qsizetype equals = line.indexOf('=');
+    if (trimmed(line.sliced(equals + 1)) == value) return false;
+    QByteArray text = trimmed(line.first(equals)).toByteArray();
+    text += '=';
+    text += value;
+    bytes_.replace(found.keyBegin, found.keyEnd - found.keyBegin, text);
     return true;
   }
 
-  Ending ending = insertionEnding();
-  QByteArray keyLine = key.toByteArray();
-  keyLine += '=';
-  keyLine += value;
-  std::vector<Line> added;
-  qsizetype at = qsizetype(lines_.size());
-  if (found.section >= 0) {
-    at = (found.lastKey >= 0 ? found.lastKey : found.section) + 1;
-  } else {
-    QByteArray header = "[" + section.toByteArray() + "]";
-    added.push_back(ownedLine(std::move(header), ending));
-  }
-  // A CR before an empty LF line would join with its LF and swallow that line.
-  if (ending == Ending::Cr && at < qsizetype(lines_.size()) && lines_[at].length == 0 &&
-      lines_[at].ending == Ending::Lf)
-    ending = Ending::CrLf;
-  added.push_back(ownedLine(std::move(keyLine), ending));
-  if (at > 0 && lines_[at - 1].ending == Ending::None) lines_[at - 1].ending = ending;
-  lines_.insert(lines_.begin() + at, added.begin(), added.end());
+  QByteArray ending = insertionEnding();
+  const qsizetype at = found.section ? found.insertAt : bytes_.size();
+  QByteArray text;
+  // A last line without an ending gets one before anything follows it.
+  if (at == bytes_.size() && at > start_ && !isBreak(bytes_.back())) text += ending;
+  // A CR before an LF would join with it and swallow that line.
+  if (ending == "\r" && at < bytes_.size() && bytes_[at] == '\n') ending = "\r\n";
+  if (!found.section) text += '[' + section.toByteArray() + ']' + ending;
+  text += key;
+  text += '=';
+  text += value;
+  text += ending;
+  bytes_.insert(at, text);
   return true;
-}
-
-QByteArray ProfileDocument::bytes() const {
-  if (utf16_) return source_;
-  QByteArray out;
-  out.reserve(source_.size() + 256);
-  out.append(source_.constData(), prefix_);
-  for (const Line& line : lines_) {
-    out.append(text(line));
-    out.append(endingBytes(int(line.ending)));
-  }
-  return out;
 }
 
 }  // namespace brakvell

@@ -1,12 +1,11 @@
-// One profile file held as lines of bytes (code page 936); an edit changes or inserts
-// single lines and leaves every other byte as it was.
+// One profile file held as its bytes (code page 936); a write changes or inserts a single
+// line in place and leaves every other byte as it was.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <optional>
-#include <vector>
 
 namespace brakvell {
 
@@ -25,33 +24,21 @@ class ProfileDocument {
   // holds `value` (nothing changes then).
   bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
-  QByteArray bytes() const;
+  const QByteArray& bytes() const { return bytes_; }
 
  private:
-  enum class Ending : quint8 { None, Lf, CrLf, Cr };
-  struct Line {
-    qsizetype start = 0;  // into source_, unless `owned` is set
-    qsizetype length = 0;
-    qsizetype owned = -1;  // index into owned_
-    Ending ending = Ending::None;
-    bool bracket = false;  // the first non-blank byte is '['
-  };
   struct Location {
-    qsizetype section = -1;
-    qsizetype key = -1;
-    qsizetype lastKey = -1;
+    bool section = false;
+    qsizetype keyBegin = -1, keyEnd = -1;  // the key's line, without its ending
+    qsizetype insertAt = -1;               // after the section's last key line, or after its header
   };
 
-  QByteArrayView text(const Line& line) const;
   Location locate(QByteArrayView section, QByteArrayView key) const;
-  Line ownedLine(QByteArray text, Ending ending);
-  Ending insertionEnding() const;
+  QByteArray insertionEnding() const;
 
-  QByteArray source_;
-  qsizetype prefix_ = 0;  // a UTF-8 byte-order mark
+  QByteArray bytes_;
+  qsizetype start_ = 0;  // after a UTF-8 byte-order mark
   bool utf16_ = false;
-  std::vector<Line> lines_;
-  std::vector<QByteArray> owned_;
 };
 
 }  // namespace brakvell

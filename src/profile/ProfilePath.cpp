@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#endif
 
 namespace brakvell {
 
@@ -17,15 +19,21 @@ QString joined(const QString& folder, const QString& name) {
 #ifndef Q_OS_WIN
 // The entry of `folder` that `name` spells without regard to case, or empty.
 QString matchEntry(const QString& folder, const QString& name) {
-  QStringList entries = QDir(folder).entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-  if (entries.contains(name)) return name;  // a dangling link spelled exactly
-  std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-    return QFile::encodeName(a) < QFile::encodeName(b);
-  });
-  for (const QString& entry : entries)
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
-  return {};
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return {};
+  const QByteArray exact = QFile::encodeName(name);
+  QByteArray best;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray bytes(entry->d_name);
+    if (bytes == exact) {  // a dangling link spelled exactly
+      best = bytes;
+      break;
+    }
+    if (bytes == "." || bytes == ".." || (!best.isEmpty() && best < bytes)) continue;
+    if (QFile::decodeName(bytes).compare(name, Qt::CaseInsensitive) == 0) best = bytes;
+  }
+  ::closedir(dir);
+  return QFile::decodeName(best);
 }
 #endif
 
@@ -34,20 +42,17 @@ QString matchEntry(const QString& folder, const QString& name) {
 QString resolveProfilePath(const QString& spelled) {
   QString text = spelled;
   text.replace(u'\\', u'/');
+  if (text.isEmpty()) text = QStringLiteral(".");
 #ifdef Q_OS_WIN
-  return QDir::cleanPath(QDir::current().absoluteFilePath(text));
+  return QDir::cleanPath(text);
 #else
-  QString result = text.startsWith(u'/') ? QStringLiteral("/") : QDir::currentPath();
+  if (QFileInfo::exists(text)) return text;  // spelled as it is on disk
+  QString result = text.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
   bool matching = true;
   for (const QString& part : text.split(u'/', Qt::SkipEmptyParts)) {
     if (part == u".") continue;
-    if (part == u"..") {
-      const qsizetype cut = result.lastIndexOf(u'/');
-      result = cut <= 0 ? QStringLiteral("/") : result.left(cut);
-      continue;
-    }
     QString next = joined(result, part);
-    if (matching && !QFileInfo::exists(next)) {
+    if (matching && part != u".." && !QFileInfo::exists(next)) {
       const QString entry = matchEntry(result, part);
       if (entry.isEmpty())
         matching = false;
@@ -60,9 +65,13 @@ QString resolveProfilePath(const QString& spelled) {
 #endif
 }
 
+QString absoluteProfilePath(const QString& resolved) {
+  return QDir::cleanPath(QDir::current().absoluteFilePath(resolved));
+}
+
 QString profileFileKey(const QString& resolved) {
   const QString canonical = QFileInfo(resolved).canonicalFilePath();
-  const QString key = canonical.isEmpty() ? resolved : canonical;
+  const QString key = canonical.isEmpty() ? absoluteProfilePath(resolved) : canonical;
 #ifdef Q_OS_WIN
   return key.toCaseFolded();
 #else

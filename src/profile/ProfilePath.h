@@ -5,11 +5,15 @@
 
 namespace brakvell {
 
-// The absolute path `spelled` names. `/` and `\` both separate parts; relative paths start
-// at the current working directory. On a case-sensitive file system each part that does
-// not exist as spelled is matched without regard to case among its folder's entries (the
-// first match in byte order); from the first part with no match on, parts stay as spelled.
+// The path `spelled` names, relative when it is (to the current working directory, looked
+// up at each call). `/` and `\` both separate parts. On a case-sensitive file system each
+// part that does not exist as spelled is matched without regard to case among its
+// folder's entries (the first match in byte order); from the first part with no match on,
+// parts stay as spelled.
 QString resolveProfilePath(const QString& spelled);
+
+// A resolved path made absolute and clean, as reported to observers.
+QString absoluteProfilePath(const QString& resolved);
 
 // The key under which one file's edits are gathered: equal for every spelling and link
 // that reaches the same existing file.

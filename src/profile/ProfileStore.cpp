@@ -76,31 +76,34 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
 struct Edit {
   QString spelled;   // the first spelling, for failures
   QString resolved;  // reported to the replace observer
-  QString key;
+  QString key;       // shared by every spelling of the file (only inside a reaction)
   bool exists = false;
-  Failure blocked;  // why no write can land, when the reason is not empty
+  Failure unreadable;  // a file that exists but could not be read is never written
   QByteArray original;
   ProfileDocument document;
   bool dirty = false;
 
   Edit(const QString& file, const QString& resolvedPath, const QString& fileKey)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
-    const QFileInfo info(resolved);
-    blocked.reason = whyUnwritable(resolved);
-    if (info.isFile()) {
-      QFile in(resolved);
-      errno = 0;
-      if (in.open(QIODevice::ReadOnly)) {
-        original = in.readAll();
-        exists = true;
-      } else {
-        blocked = {QStringLiteral("the file cannot be read: %1").arg(in.errorString()),
-                   errno == EACCES || errno == EPERM};
-      }
+    QFile in(resolved);
+    errno = 0;
+    if (in.open(QIODevice::ReadOnly)) {
+      original = in.readAll();
+      exists = true;
+    } else if (const int error = errno; QFileInfo(resolved).isFile()) {
+      unreadable = {QStringLiteral("the file cannot be read: %1").arg(in.errorString()),
+                    error == EACCES || error == EPERM};
     }
     document = ProfileDocument(original);
+  }
+
+  // Why no write to this file can land, or nothing.
+  std::optional<Failure> blocked() const {
+    if (!unreadable.reason.isEmpty()) return unreadable;
     if (document.isUtf16())
-      blocked.reason = QStringLiteral("the file is in UTF-16, which this program does not write");
+      return Failure{QStringLiteral("the file is in UTF-16, which this program does not write")};
+    if (const QString why = whyUnwritable(resolved); !why.isEmpty()) return Failure{why};
+    return std::nullopt;
   }
 };
 
@@ -122,11 +125,11 @@ struct ProfileStore::Impl {
     for (auto& edit : edits)
       if (edit->key == key) return edit.get();
     // A file this reaction creates, spelled another way.
-    const QFileInfo info(resolved);
-    if (info.exists()) return nullptr;
+    if (QFileInfo::exists(resolved)) return nullptr;
+    const QFileInfo info(key);
     for (auto& edit : edits) {
-      const QFileInfo other(edit->resolved);
-      if (!edit->exists && other.absolutePath() == info.absolutePath() &&
+      const QFileInfo other(edit->key);
+      if (!edit->exists && other.path() == info.path() &&
           other.fileName().compare(info.fileName(), Qt::CaseInsensitive) == 0)
         return edit.get();
     }
@@ -137,11 +140,11 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     const QString resolved = resolveProfilePath(file);
-    const QString key = profileFileKey(resolved);
     if (depth == 0) {
-      Edit edit(file, resolved, key);
+      Edit edit(file, resolved, {});
       return use(edit);
     }
+    const QString key = profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key);
     if (!edit) {
       edits.push_back(std::make_unique<Edit>(file, resolved, key));
@@ -153,16 +156,17 @@ struct ProfileStore::Impl {
   bool commit(Edit& edit) {
     if (!edit.dirty) return true;
     edit.dirty = false;
-    QByteArray bytes = edit.document.bytes();
+    const QByteArray bytes = edit.document.bytes();
     if (edit.exists && bytes == edit.original) return true;
     if (const auto failure = replaceFile(edit.resolved, bytes)) {
       fail(edit.spelled, *failure);
       edit.document = ProfileDocument(edit.original);  // later reads see the file as it is
       return false;
     }
-    edit.original = std::move(bytes);
+    edit.original = bytes;
+    if (!edit.exists && depth > 0) edit.key = profileFileKey(edit.resolved);
     edit.exists = true;
-    if (observer) observer(edit.resolved);
+    if (observer) observer(absoluteProfilePath(edit.resolved));
     return true;
   }
 };
@@ -202,8 +206,8 @@ bool ProfileStore::WriteINI(const QString& section, const QString& key, const QS
     return refuse(QStringLiteral("a character cannot be written in code page 936"));
 
   return d->withEdit(file, [&](Edit& edit) {
-    if (!edit.blocked.reason.isEmpty()) {
-      d->fail(file, edit.blocked);
+    if (const auto blocked = edit.blocked()) {
+      d->fail(file, *blocked);
       return false;
     }
     if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) edit.dirty = true;
@@ -227,9 +231,11 @@ bool ProfileStore::isPlainFile(const QString& path) const {
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
   const QString source = resolveProfilePath(from);
   const QString target = resolveProfilePath(to);
+  Edit* targetEdit = nullptr;
   if (d->depth > 0) {
-    for (const QString& file : {source, target})
-      if (Edit* edit = d->findEdit(file, profileFileKey(file))) d->commit(*edit);
+    if (Edit* edit = d->findEdit(source, profileFileKey(source))) d->commit(*edit);
+    targetEdit = d->findEdit(target, profileFileKey(target));
+    if (targetEdit) d->commit(*targetEdit);
   }
   auto failed = [&](const QString& why) {
     if (reason) *reason = why;
@@ -242,9 +248,8 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   if (in.error() != QFileDevice::NoError) return failed(in.errorString());
   if (const auto failure = replaceFile(target, bytes)) return failed(failure->reason);
   // Later reads of this reaction see the copy.
-  const QString key = profileFileKey(target);
-  std::erase_if(d->edits, [&](const auto& edit) { return edit->key == key; });
-  if (d->observer) d->observer(target);
+  std::erase_if(d->edits, [&](const auto& edit) { return edit.get() == targetEdit; });
+  if (d->observer) d->observer(absoluteProfilePath(target));
   return true;
 }
 

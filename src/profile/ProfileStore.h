@@ -37,8 +37,9 @@ class ProfileStore {
 
   // Sets one key, creating key, section or file as needed. Returns false when the write
   // is refused (line break or NUL, a character code page 936 cannot hold, a UTF-16
-  // file) or, outside a reaction, when the replacement failed. Every failure is also
-  // kept for endReaction()/takeFailures().
+  // file, a file that cannot be read, a missing folder or a folder in the way) or,
+  // outside a reaction, when the replacement failed. Every failure is also kept for
+  // endReaction()/takeFailures().
   bool WriteINI(const QString& section, const QString& key, const QString& value,
                 const QString& file);
 

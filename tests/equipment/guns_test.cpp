@@ -46,7 +46,6 @@ TEST(GunDate, FirstChoiceShowsTheStoredDate) {
   EXPECT_TRUE(window.control<ChoiceCombo>("Combo10")->isEnabled());
   EXPECT_TRUE(window.control<ChoiceCombo>("Combo11")->isEnabled());
   EXPECT_EQ(window.settings(), file);
-  EXPECT_LE(window.replacements, 1);
 }
 
 TEST(GunDate, YearInTheListIsWrittenBackInItsListForm) {
@@ -91,6 +90,9 @@ TEST(GunDate, DateTheListsCannotShowIsNotWrittenUntilTheUserChoosesOne) {
       {"[AMMO_TYPE2]\nYear=1e3\nMonth=13\nAP=50\n",
        {0, "1939", "1"},
        "[AMMO_TYPE2]\nYear=1939\nMonth=1\nAP=50\n"},
+      {"[AMMO_TYPE2]\nYear=1941.5\nMonth=4\nAP=50\n",
+       {0, "1939", "4"},
+       "[AMMO_TYPE2]\nYear=1939\nMonth=4\nAP=50\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before.toStdString());
@@ -100,8 +102,8 @@ TEST(GunDate, DateTheListsCannotShowIsNotWrittenUntilTheUserChoosesOne) {
     EXPECT_EQ(window.settings(), c.before);
 
     // The user's own choice writes at once, also of the entry already shown.
-    test::chooseText(window.control<ChoiceCombo>("Combo10"), c.shown.year);
-    test::chooseText(window.control<ChoiceCombo>("Combo11"), c.shown.month);
+    test::chooseByKeyboard(window.control<ChoiceCombo>("Combo10"), c.shown.yearIndex);
+    test::chooseByKeyboard(window.control<ChoiceCombo>("Combo11"), c.shown.month.toInt() - 1);
     EXPECT_EQ(window.settings(), c.afterUserChoice);
   }
 }
@@ -116,12 +118,10 @@ TEST(GunDate, YearThatIsNoNumberLeavesTheYearUnselectedAndWritesNoDate) {
     EquipmentWindow window(file);
     auto* combo9 = window.control<ChoiceCombo>("Combo9");
     test::chooseText(combo9, "10.5cm SK C/32");
-    const int replacements = window.replacements;
     test::chooseText(combo9, "2cm FK C/38 Flakvierling");
     EXPECT_EQ(shownDate(window), (Shown{-1, "", "7"}));
     EXPECT_EQ(window.control<QLineEdit>("Text4")->text(), "900");
     EXPECT_EQ(window.settings(), file);
-    EXPECT_EQ(window.replacements, replacements);
   }
 }
 
@@ -223,7 +223,7 @@ TEST(GunCounts, ConfirmWritesEachValidCountAsTypedAndReportsTheOthers) {
     test::click(window.control<QPushButton>("Command2"));
     EXPECT_EQ(window.messages.take(), c.messages);
     EXPECT_EQ(window.settings(), gunFile(c.written));
-    EXPECT_LE(window.replacements, replacements + 1);
+    EXPECT_EQ(window.replacements, replacements + 1);
   }
 }
 

@@ -1,6 +1,5 @@
 // Random files and random operations against a plain model of the profile rules.
 #include "ProfileLines.h"
-#include "profile/ProfileDocument.h"
 #include "profile/ProfileStore.h"
 #include "support/ScratchGame.h"
 
@@ -164,7 +163,6 @@ TEST(Random, OperationsFollowTheModel) {
     Generated file = generate(random);
     writeBytes(game.path("a.cfg"), file.bytes);
     writeBytes(game.path("b.cfg"), file.bytes);
-    ASSERT_EQ(ProfileDocument(file.bytes).bytes(), file.bytes);
     ASSERT_EQ(checkReads("a.cfg", file.model), "") << file.bytes.toStdString();
 
     // The same operations one by one on a.cfg and as one reaction on b.cfg.
@@ -198,7 +196,6 @@ TEST(Random, OperationsFollowTheModel) {
           << before.toStdString() << "\n---\n"
           << after.toStdString();
       ASSERT_TRUE(touched.last().endsWith("=" + gbk(value))) << touched.last().toStdString();
-      ASSERT_EQ(ProfileDocument(after).bytes(), after);
       ASSERT_EQ(checkReads("a.cfg", file.model), "") << after.toStdString();
       ASSERT_EQ(reacting.GetINI(section, key, "b.cfg"), trimmedBlanks(value));
     }

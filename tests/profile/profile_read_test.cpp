@@ -60,6 +60,12 @@ const ReadCase kReadCases[] = {
     {"gbk_section", "[\xD6\xD0]\r\nk=v\r\n", QString::fromUtf8("中"), "k", "v"},
     // 0x5D ']' as a trail byte: the header name runs past it.
     {"trail_bracket", "[\x81\x5D]\r\nk=v\r\n", QString::fromUtf8("乚"), "k", "v"},
+    // 0x5B '[' as a trail byte at the start of a key line: no header.
+    {"trail_open_bracket_not_header", "[A]\r\n\x81[S]=1\r\n[S]\r\nk=2\r\n", "S", "k", "2"},
+    {"trail_open_bracket_value", "[S]\r\n\x81[=1\r\nk=v\r\n", "S", QString::fromUtf8("乕"), "1"},
+    {"trail_open_bracket_keeps_section", "[S]\r\n\x81[=1\r\nk=v\r\n", "S", "k", "v"},
+    {"unclosed_bracket_is_no_header", "[S]\r\n[junk\r\nk=v\r\n", "S", "k", "v"},
+    {"unclosed_bracket_names_nothing", "[S\r\nk=v\r\n", "S", "k", ""},
     {"long_value", "[S]\r\nk=" + QByteArray(12000, 'x') + "\r\n", "S", "k", QString(12000, 'x')},
 };
 

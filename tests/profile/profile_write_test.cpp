@@ -56,6 +56,8 @@ const WriteCase kWriteCases[] = {
      "[S]\r\na=1\r\nb=2\r\nk=3\r\n\r\n;note\r\n[T]\r\n"},
     {"insert_into_empty_section", "[S]\r\n\r\n[T]\r\n", "S", "k", "3", "[S]\r\nk=3\r\n\r\n[T]\r\n"},
     {"insert_uses_first_ending", "[S]\na=1\r\n", "S", "k", "3", "[S]\na=1\r\nk=3\n"},
+    // A CR-ended line before an empty LF line would swallow it: that line gets CRLF.
+    {"insert_cr_before_empty_lf_line", "[S]\ra=1\n\n", "S", "k", "3", "[S]\ra=1\nk=3\r\n\n"},
     {"insert_after_unterminated_line", "[S]\r\na=1", "S", "k", "3", "[S]\r\na=1\r\nk=3\r\n"},
     {"insert_section_at_end", "[S]\r\na=1\r\n", "T", "k", "3", "[S]\r\na=1\r\n[T]\r\nk=3\r\n"},
     {"insert_section_unterminated", "[S]\na=1", "T", "k", "3", "[S]\na=1\n[T]\nk=3\n"},
@@ -128,6 +130,32 @@ TEST(WriteShapes, TheValueAlreadyHeldLeavesTheFileAlone) {
   EXPECT_EQ(readBytes(path), "[S]\r\nk = 1 ;x\r\ne=\r\n");
   EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
   EXPECT_EQ(replacements, 0);
+}
+
+// Every key of the game's own career and patrol files, rewritten one by one.
+TEST(WriteShapes, GameFilesKeepEveryOtherByte) {
+  for (const char* name : {"careers-sample/Careers_0.cfg", "careers-sample/Patrols.cfg"}) {
+    SCOPED_TRACE(name);
+    ScratchGame game(ScratchGame::Contents::Empty);
+    writeBytes(game.path("a.cfg"), readBytes(test::sharedPath(QString("gamedata/") + name)));
+    ProfileStore store;
+    QByteArray section;
+    int keys = 0;
+    for (const test::FileLine& line : test::splitLines(readBytes(game.path("a.cfg")))) {
+      if (line.text.startsWith('[')) section = line.text.mid(1, line.text.indexOf(']') - 1);
+      const qsizetype equals = line.text.indexOf('=');
+      if (section.isEmpty() || equals < 0) continue;
+      const QString key = QString::fromLatin1(line.text.left(equals));
+      const QByteArray before = readBytes(game.path("a.cfg"));
+      const QString value = store.GetINI(section, key, "a.cfg") + "9";
+      ASSERT_TRUE(store.WriteINI(section, key, value, "A.cfg"));
+      EXPECT_EQ(test::otherLinesChanged(before, readBytes(game.path("a.cfg"))), "")
+          << key.toStdString();
+      EXPECT_EQ(store.GetINI(section, key, "a.cfg"), value);
+      ++keys;
+    }
+    EXPECT_GT(keys, 70);
+  }
 }
 
 TEST(WriteFile, MissingFileIsCreatedInItsFolder) {
