@@ -1,6 +1,7 @@
 // Command1 "恢复默认设置": the settings backup copied back over the settings file.
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
-#include "support/StartupUnprivileged.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
@@ -106,7 +106,10 @@ TEST_P(RestoreFails, ReportsAndKeepsTheSettings) {
     return messages.take() == std::vector<Message>{kRestoreFailed} ? 0 : 1;
   };
 
-  EXPECT_EQ(test::runUnprivilegedOn(form, pressCommand1), 0);
+  // Shown before the fork: the child takes events but paints nothing.
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(test::runUnprivileged(pressCommand1), 0);
   EXPECT_EQ(game.settings(), changed);
 }
 

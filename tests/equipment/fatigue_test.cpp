@@ -1,6 +1,7 @@
 // The crew fatigue switch Check1: the whole settings file after switching off and on.
 #include <QByteArray>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
-#include "support/StartupUnprivileged.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
@@ -150,7 +150,10 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
     return messages.take() == expected ? 0 : 2;
   };
 
-  EXPECT_EQ(test::runUnprivilegedOn(form, clickCheck1), 0);
+  // Shown before the fork: the child takes events but paints nothing.
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(test::runUnprivileged(clickCheck1), 0);
   EXPECT_EQ(game.settings(), settingsAt(Stage::Before));
 }
 
