@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Names the per-user data folder that holds the career backups.
+  QApplication::setOrganizationName(QStringLiteral("BRAKVELL"));
+  QApplication::setApplicationName(QStringLiteral("brakvell"));
   brakvell::MessageBoxes messages;
   return brakvell::runProgram(messages);
 }

@@ -8,6 +8,7 @@
 #include "app/ChoiceWidgets.h"
 #include "career/CareerEditor.h"
 #include "support/CareerFixtures.h"
+#include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -355,6 +356,44 @@ TEST_P(RealFiles, OnlyTheTenLinesChange) {
   EXPECT_EQ(careerBytes(), withValues(careers_, "CAREER 000", {{"Renown", "12000"}}));
   EXPECT_EQ(patrolBytes(), withValues(patrols_, "PATROL 000", patrolKeys(shown(window_), "No")));
 }
+
+class RefusedWrite : public RecordSave, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
+  const bool careerFileRefused = GetParam();
+  open(test::careerFile(2), test::patrolFile(2), 1);
+  type("Text5", "1234");
+  type("Text6", "42");
+  test::shareWithOthers(window_.documentsFolder());
+  test::shareWithOthers(window_.home.path());  // the backups go there
+  const QString refused =
+      careerFileRefused ? window_.careerFilePath("Kaleun") : window_.patrolFilePath("Kaleun");
+  ASSERT_TRUE(
+      QFile::setPermissions(refused, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const CareerEditor& career = window_.form.career();
+  const Message expected{
+      "出错", "文件写入失败：" +
+                  (careerFileRefused ? career.CareerFilePath() : career.PatrolFilePath()) +
+                  "\r修改未保存！\r请检查文件是否只读，或以管理员身份运行本程序"};
+
+  EXPECT_EQ(test::runUnprivileged([&] {
+              // The forked copy has none of the painting threads: draw nothing there.
+              window_.form.setUpdatesEnabled(false);
+              confirm();
+              return window_.messages.take() == std::vector<Message>{expected} ? 0 : 1;
+            }),
+            0);
+
+  EXPECT_EQ(readBytes(refused), careerFileRefused ? careers_ : patrols_);
+  // The other file was replaced on its own.
+  if (careerFileRefused)
+    EXPECT_EQ(patrolBytes(), withValues(patrols_, "PATROL 001", patrolKeys(shown(window_), "YES")));
+  else
+    EXPECT_EQ(careerBytes(), withValues(careers_, "CAREER 001", {{"Renown", "1234"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedWrite, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Careers" : "Patrols"; });
 
 INSTANTIATE_TEST_SUITE_P(LineEndings, RealFiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Crlf" : "Lf"; });

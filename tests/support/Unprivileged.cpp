@@ -1,6 +1,8 @@
 #include "support/Unprivileged.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +31,8 @@ int runUnprivileged(const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
+    // The copy has none of the parent's threads: painting would wait for them for ever.
+    for (QWidget* window : QApplication::topLevelWidgets()) window->setUpdatesEnabled(false);
     if (::geteuid() == 0 &&
         (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
       ::_exit(kDropFailed);

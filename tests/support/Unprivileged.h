@@ -14,6 +14,8 @@ namespace brakvell::test {
 // the privileges could not be dropped or the child did not exit normally.
 // The body runs in a copy of the test process: gtest assertions there are lost, so report
 // through the result (e.g. 0 for success, a distinct code per fault) and assert on it.
+// Windows are not repainted in the child (painting there would hang); widgets still take
+// events, so the body may drive them as a user would.
 int runUnprivileged(const std::function<int()>& body);
 
 // Lets the user of runUnprivileged reach `folder`: every folder above it becomes
