@@ -97,8 +97,7 @@ QFont controlFont(ControlFont kind, const QFont& fallback) {
 // Frames draw their caption in the top border line, which the classic style does.
 QStyle* frameStyle(QWidget* window) {
   auto* style = window->findChild<QStyle*>("frameStyle", Qt::FindDirectChildrenOnly);
-  if (!style) {
-    style = QStyleFactory::create("Windows");
+  if (!style && (style = QStyleFactory::create("Windows"))) {
     style->setParent(window);
     style->setObjectName("frameStyle");
   }
@@ -115,7 +114,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
     }
     case ControlKind::Frame: {
       auto* frame = new QGroupBox(spec.text, container);
-      frame->setStyle(frameStyle(container->window()));
+      if (QStyle* style = frameStyle(container->window())) frame->setStyle(style);
       return frame;
     }
     case ControlKind::TextBox:

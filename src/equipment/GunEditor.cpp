@@ -56,11 +56,11 @@ GunEditor::GunEditor(Form1& form)
 }
 
 QString GunEditor::read(const QString& key) {
-  return form_.GetINI(kGuns.at(GunIndex).section, key, kSettingsFile);
+  return form_.GetINI(kGunSections.at(GunIndex), key, kSettingsFile);
 }
 
 void GunEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(kGuns.at(GunIndex).section, key, value, kSettingsFile);
+  form_.WriteINI(kGunSections.at(GunIndex), key, value, kSettingsFile);
 }
 
 void GunEditor::gunChoice() {

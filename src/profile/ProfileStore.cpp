@@ -110,6 +110,8 @@ struct Edit {
 struct ProfileStore::Impl {
   int depth = 0;
   std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
+  // Each spelling the running reaction has used, resolved once: a reaction reads many keys.
+  QHash<QString, Edit*> bySpelling;
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
@@ -139,18 +141,26 @@ struct ProfileStore::Impl {
   // Runs `use` on the edit of `file`: the reaction's, or a fresh one outside a reaction.
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
-    const QString resolved = resolveProfilePath(file);
     if (depth == 0) {
-      Edit edit(file, resolved, {});
+      Edit edit(file, resolveProfilePath(file), {});
       return use(edit);
     }
+    if (Edit* known = bySpelling.value(file)) return use(*known);
+    const QString resolved = resolveProfilePath(file);
     const QString key = profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key);
     if (!edit) {
       edits.push_back(std::make_unique<Edit>(file, resolved, key));
       edit = edits.back().get();
     }
+    bySpelling.insert(file, edit);
     return use(*edit);
+  }
+
+  void dropEdit(const Edit* edit) {
+    if (!edit) return;
+    bySpelling.removeIf([edit](const auto& entry) { return entry.value() == edit; });
+    std::erase_if(edits, [edit](const auto& owned) { return owned.get() == edit; });
   }
 
   bool commit(Edit& edit) {
@@ -248,7 +258,7 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   if (in.error() != QFileDevice::NoError) return failed(in.errorString());
   if (const auto failure = replaceFile(target, bytes)) return failed(failure->reason);
   // Later reads of this reaction see the copy.
-  std::erase_if(d->edits, [&](const auto& edit) { return edit.get() == targetEdit; });
+  d->dropEdit(targetEdit);
   if (d->observer) d->observer(absoluteProfilePath(target));
   return true;
 }
@@ -262,6 +272,7 @@ std::vector<WriteFailure> ProfileStore::endReaction() {
   }
   if (d->depth == 1) {
     commit();
+    d->bySpelling.clear();
     d->edits.clear();
     d->depth = 0;
   }

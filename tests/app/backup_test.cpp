@@ -1,6 +1,7 @@
 // Command1 "恢复默认设置": the settings backup copied back over the settings file.
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -67,7 +69,7 @@ TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
   EXPECT_EQ(combo4->shownText(), "T II (g7e)");
 }
 
-TEST_F(Restore, ChangesNoControl) {
+TEST_F(Restore, ChangesNoControlUntilTheNextStart) {
   auto* check1 = form.control<ChoiceCheck>("Check1");
   test::click(check1);
   ASSERT_NE(game.settings(), kFirstSettings);
@@ -76,18 +78,54 @@ TEST_F(Restore, ChangesNoControl) {
 
   EXPECT_EQ(game.settings(), kFirstSettings);
   EXPECT_TRUE(check1->isChecked());
+  test::RecordedMessages nextMessages;
+  Form1 nextStart(nextMessages);
+  ASSERT_TRUE(nextStart.startUp());
+  EXPECT_FALSE(nextStart.control<ChoiceCheck>("Check1")->isChecked());
 }
 
-TEST_F(Restore, WithoutBackupReportsAndKeepsTheSettings) {
-  ASSERT_TRUE(form.WriteINI("SUBMARINE_AMMO3", "ForeTube1", "7", kSettings));
+// How the restore is made to fail; run as an ordinary user, so that root's override of a
+// read-only file does not hide the refusal.
+struct Failure {
+  const char* name;
+  void (*prepare)(const ScratchGame& game);
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+class RestoreFails : public Restore, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(RestoreFails, ReportsAndKeepsTheSettings) {
+  ASSERT_TRUE(form.WriteINI("SUBMARINE_AMMO3", "ForeTube00", "7", kSettings));
   const QByteArray changed = game.settings();
-  ASSERT_TRUE(QFile::remove(game.path("data/cfg/basic.baa")));
+  test::shareWithOthers(game.root());
+  GetParam().prepare(game);
 
-  test::click(command1);
+  const auto pressCommand1 = [&] {
+    test::click(command1);
+    return messages.take() == std::vector<Message>{kRestoreFailed} ? 0 : 1;
+  };
 
-  EXPECT_EQ(messages.take(), std::vector<Message>{kRestoreFailed});
+  // Shown before the fork: the child takes events but paints nothing.
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(test::runUnprivileged(pressCommand1), 0);
   EXPECT_EQ(game.settings(), changed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RestoreFails,
+    ::testing::Values(Failure{"BackupDeleted",
+                              [](const ScratchGame& game) {
+                                ASSERT_TRUE(QFile::remove(game.path("data/cfg/basic.baa")));
+                              }},
+                      Failure{"SettingsReadOnly",
+                              [](const ScratchGame& game) {
+                                ASSERT_TRUE(QFile::setPermissions(
+                                    game.settingsPath(),
+                                    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brakvell

@@ -26,6 +26,7 @@ class Host : public QWidget {
     auto* layout = new QVBoxLayout(this);
     for (ChoiceCombo* combo : {pure, editable}) {
       for (const QString& entry : kEntries) combo->addEntry(entry);
+      combo->setFixedWidth(60);  // narrow, as the window's lists are
       layout->addWidget(combo);
     }
     list->setFixedHeight(120);
@@ -45,6 +46,8 @@ struct ChoiceWay {
   Choose choose;
   bool editable;
 };
+
+void PrintTo(const ChoiceWay& way, std::ostream* out) { *out << way.name; }
 
 class ListChoice : public ::testing::TestWithParam<ChoiceWay> {
  protected:
@@ -68,6 +71,18 @@ TEST_P(ListChoice, FiresForEveryChoiceAlsoOfTheSameEntry) {
   ASSERT_EQ(chosen.size(), 1);
   EXPECT_EQ(chosen.takeFirst().at(0).toInt(), 0);
   EXPECT_EQ(combo()->shownText(), "T I (g7a)");
+}
+
+TEST_P(ListChoice, FiresForTheSelectedEntryAtTheListsFirstOpening) {
+  // Short entries in a narrow list, like the window's year list; the opened list puts the
+  // selected entry over the closed box.
+  combo()->clearEntries();
+  for (const char* year : {"1939", "1940", "1941"}) combo()->addEntry(year);
+  combo()->selectFromCode(0);
+  QSignalSpy chosen(combo(), &ChoiceCombo::chosen);
+  GetParam().choose(combo(), 0);
+  ASSERT_EQ(chosen.size(), 1);
+  EXPECT_EQ(chosen.takeFirst().at(0).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndKeyboard, ListChoice,

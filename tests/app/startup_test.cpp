@@ -2,6 +2,7 @@
 // settings backup, and the two ways it ends the program.
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
+#include "support/Unprivileged.h"
 
 namespace brakvell {
 namespace {
@@ -168,6 +170,28 @@ TEST(Startup, EndsWithTheMessageWhenAFolderTakesTheBackupName) {
   EXPECT_EQ(messages.take(), std::vector<Message>{kNotFound});
   EXPECT_EQ(shown.count(), 0);
   EXPECT_EQ(filesOf(game), before);
+}
+
+// As an ordinary user, for whom the read-only folder really refuses the backup.
+TEST(Startup, EndsWithTheMessageWhenTheBackupCannotBeWritten) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  game.setSettings(settings("-0.1"));
+  test::shareWithOthers(game.root());
+  const QString folder = game.path("data/cfg");
+  ASSERT_TRUE(QFile::setPermissions(
+      folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+  // The start-up itself, not runProgram: a window shown in the child could not paint.
+  EXPECT_EQ(test::runUnprivileged([] {
+              test::RecordedMessages messages;
+              Form1 form(messages);
+              const bool ended = !form.startUp();
+              return ended && messages.take() == std::vector<Message>{kNotFound} ? 0 : 1;
+            }),
+            0);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(filesOf(game).keys(), QStringList({"data", "data/cfg", "data/cfg/basic.cfg"}));
+  EXPECT_EQ(game.settings(), settings("-0.1"));
 }
 
 }  // namespace

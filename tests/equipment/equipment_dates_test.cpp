@@ -112,5 +112,47 @@ TEST(EquipmentYears, ChosenYearStaysForTheNextCategory) {
   EXPECT_EQ(window.settings(), "[EQUIP1]\nYear0=1945\n[SPECIAL1]\nyear1=1945\n");
 }
 
+TEST(EquipmentDemo, ListsAndChangesTheDemoCategories) {
+  EquipmentWindow window;
+  const QByteArray before = window.settings();
+  auto* combo12 = window.control<ChoiceCombo>("Combo12");
+  auto* list1 = window.control<ChoiceList>("List1");
+  auto* command3 = window.control<QPushButton>("Command3");
+
+  const struct {
+    const char* category;
+    QStringList names;
+  } lists[] = {
+      {"声纳", {"S-Geraet", "主动声纳", "改进型主动声纳", "SU Apparat"}},
+      {"雷达预警系统",
+       {"FuMB 1 Metox", "FuMB 9 Wanze", "FuMB 10 Borkum", "FuMB 7 Naxos", "FuMB 26 Tunis"}},
+      {"反雷达涂层", {"Tarnmatte 吸波涂层", "Schornsteinfeger"}},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(c.category);
+    test::chooseText(combo12, QString::fromUtf8(c.category));
+    EXPECT_EQ(entries(list1), c.names);
+  }
+  EXPECT_EQ(window.settings(), before);
+
+  test::chooseText(combo12, "听音器");
+  test::chooseText(window.control<ChoiceCombo>("Combo13"), "1943");
+  test::click(command3);
+  for (const char* category : {"雷达预警系统", "反声纳涂层"}) {
+    test::chooseText(combo12, QString::fromUtf8(category));
+    test::click(command3);
+  }
+  EXPECT_EQ(window.settings(), test::withLines(before, {
+                                                           {"EQUIP2", "Year0=1939", "Year0=1943"},
+                                                           {"EQUIP2", "Year1=1940", "Year1=1943"},
+                                                           {"EQUIP5", "Year0=1942", "Year0=1943"},
+                                                           {"EQUIP5", "Year5=1944", "Year5=1943"},
+                                                           {"SPECIAL0", "year0=1944", "year0=1943"},
+                                                           {"SPECIAL0", "year1=1944", "year1=1943"},
+                                                           {"SPECIAL0", "Year4=1945", "Year4=1943"},
+                                                       }));
+  EXPECT_EQ(window.replacements, 3);
+}
+
 }  // namespace
 }  // namespace brakvell

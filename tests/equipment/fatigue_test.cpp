@@ -1,5 +1,7 @@
 // The crew fatigue switch Check1: the whole settings file after switching off and on.
 #include <QByteArray>
+#include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -130,6 +133,28 @@ TEST_F(FatigueSwitchTest, WithoutTheSectionOnlySwitchingOnWrites) {
                            "SpecificFactor80=0.03\nSpecificFactor81=0.04\nSpecificFactor90=0.05\n"
                            "SpecificFactor100=0.04\nSpecificFactor110=0.01\n"
                            "SpecificFactor111=0.01\n"));
+}
+
+// As an ordinary user, so that the read-only file refuses the write even on CI (root).
+TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
+  test::shareWithOthers(game.root());
+  ASSERT_TRUE(QFile::setPermissions(game.settingsPath(),
+                                    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const std::vector<test::Message> expected{
+      {QStringLiteral("出错"), QStringLiteral("文件写入失败：./data/Cfg/basic.cfg\r修改未保存！\r"
+                                              "请检查文件是否只读，或以管理员身份运行本程序")}};
+
+  const auto clickCheck1 = [&] {
+    test::click(check1);
+    if (!check1->isChecked()) return 1;
+    return messages.take() == expected ? 0 : 2;
+  };
+
+  // Shown before the fork: the child takes events but paints nothing.
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(test::runUnprivileged(clickCheck1), 0);
+  EXPECT_EQ(game.settings(), settingsAt(Stage::Before));
 }
 
 }  // namespace

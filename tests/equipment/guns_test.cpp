@@ -227,5 +227,39 @@ TEST(GunCounts, ConfirmWritesEachValidCountAsTypedAndReportsTheOthers) {
   }
 }
 
+TEST(GunDemo, ViewsAndEditsTheDemoGuns) {
+  EquipmentWindow window;
+  const QByteArray before = window.settings();
+  auto* combo9 = window.control<ChoiceCombo>("Combo9");
+
+  const struct {
+    const char* gun;
+    Shown date;
+    std::vector<bool> types;
+  } views[] = {
+      {"3.7cm SK C/30", {3, "1942", "3"}, {false, true, false, true}},
+      {"2cm FK C/30", {0, "1939", "9"}, {false, false, false, true}},
+      {"2cm FK C/38 Flakzwiling XXI", {5, "1944", "1"}, {false, false, false, true}},
+      {"3.7cm FK M 42", {3, "1942", "7"}, {true, true, true, true}},
+      {"10.5cm SK C/32", {0, "1939", "9"}, {true, true, false, false}},
+  };
+  for (const auto& c : views) {
+    SCOPED_TRACE(c.gun);
+    test::chooseText(combo9, c.gun);
+    EXPECT_EQ(shownDate(window), c.date);
+    EXPECT_EQ(shownTypes(window), c.types);
+  }
+  EXPECT_EQ(window.settings(),
+            test::withLines(before, {{"AMMO_TYPE4", "Year=1942.0", "Year=1942"}}));
+
+  test::replaceText(window.control<QLineEdit>("Text1"), "120");
+  test::replaceText(window.control<QLineEdit>("Text2"), "abc");
+  test::click(window.control<QLineEdit>("Text1"));
+  test::click(window.control<QPushButton>("Command2"));
+  EXPECT_EQ(window.messages.take(), (std::vector{kCountRefused, kNotANumber}));
+  EXPECT_EQ(window.settings(), test::withLines(before, {{"AMMO_TYPE4", "Year=1942.0", "Year=1942"},
+                                                        {"AMMO_TYPE0", "AP=110", "AP=120"}}));
+}
+
 }  // namespace
 }  // namespace brakvell

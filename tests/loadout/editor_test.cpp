@@ -11,6 +11,7 @@
 #include "loadout/LoadoutEditor.h"
 #include "loadout/TorpedoTypes.h"
 #include "support/LoadoutWindow.h"
+#include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -407,25 +408,62 @@ INSTANTIATE_TEST_SUITE_P(Lists, TypedNames,
 
 // --- Failed writes --------------------------------------------------------------------------
 
-// As root a read-only file can still be written; a vanished folder cannot.
-TEST(FailedWrite, IsReportedOncePerReaction) {
+const QString kNotSaved = "文件写入失败：./data/Cfg/basic.cfg\r修改未保存！";
+
+struct FailureCase {
+  const char* what;
+  std::function<void(LoadoutWindow&)> breakSettings;
+  bool asOrdinaryUser;  // root would write a read-only file
+  QString text;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
+
+class FailedWrite : public testing::TestWithParam<FailureCase> {};
+
+// A count choice writes the count and three empty slots, a type choice one slot: each
+// reports the failure once and leaves the file as it was. Returns 0, or the failed step.
+int chooseAndExpectOneReport(LoadoutWindow& window, const QString& text) {
+  const QByteArray before = window.game.settings();
+  const std::vector<Message> reported = {{"出错", text}};
+  window.choose("Combo14", "3");
+  if (window.messages.take() != reported) return 1;
+  window.choose("Combo6", "T II (g7e)");
+  if (window.messages.take() != reported) return 2;
+  if (window.game.settings() != before) return 3;
+  return window.replacements == 0 ? 0 : 4;
+}
+
+TEST_P(FailedWrite, IsReportedOncePerReaction) {
   LoadoutWindow window;
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=1\n"));
   window.choosePeriod("IIA", 0);
   window.chooseAt("Combo5", 0);
-  ASSERT_TRUE(QDir(window.game.path("data")).removeRecursively());
-  const std::vector<Message> reported = {
-      {"出错", "文件写入失败：./data/Cfg/basic.cfg\r修改未保存！"}};
+  window.replacements = 0;
+  GetParam().breakSettings(window);
 
-  window.choose("Combo14", "3");  // the count and three empty slots
-  EXPECT_EQ(window.messages.take(), reported);
-  window.choose("Combo6", "T II (g7e)");
-  EXPECT_EQ(window.messages.take(), reported);
-
-  EXPECT_FALSE(QFileInfo::exists(window.game.path("data")));
-  EXPECT_EQ(window.replacements, 0);
+  const auto attempt = [&] { return chooseAndExpectOneReport(window, GetParam().text); };
+  EXPECT_EQ(GetParam().asOrdinaryUser ? test::runUnprivileged(attempt) : attempt(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FailedWrite,
+    testing::Values(FailureCase{"vanished folder",
+                                [](LoadoutWindow& w) {
+                                  ASSERT_TRUE(QDir(w.game.path("data")).removeRecursively());
+                                },
+                                false, kNotSaved},
+                    FailureCase{"read-only file",
+                                [](LoadoutWindow& w) {
+                                  test::shareWithOthers(w.game.root());
+                                  ASSERT_TRUE(QFile::setPermissions(
+                                      w.game.settingsPath(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+                                },
+                                true,
+                                kNotSaved + "\r请检查文件是否只读，或以管理员身份运行本程序"}),
+    [](const auto& info) { return testName(info.param.what); });
 
 }  // namespace
 }  // namespace brakvell

@@ -36,6 +36,7 @@ TEST_P(DemoSettings, ChoosingATubeTypeChangesOnlyThatKey) {
   test::chooseText(window.combo("Combo1"), "VIIC");
   test::chooseByMouse(window.combo("Combo2"), 1);
   test::chooseText(window.combo("Combo3"), "第3鱼雷管");
+  EXPECT_EQ(window.combo("Combo4")->shownText(), "T I Fat I");
   test::chooseText(window.combo("Combo4"), "T V (g7es)");
   test::chooseText(window.combo("Combo3"), "第3鱼雷管");
 

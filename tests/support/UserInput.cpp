@@ -82,7 +82,11 @@ void chooseByMouse(ChoiceCombo* combo, int index) {
   ASSERT_TRUE(item.isValid()) << "no entry " << index;
   view->scrollTo(item);
   QWidget* viewport = view->viewport();
-  const QPoint at = view->visualRect(item).center();
+  // The item's rectangle may still be as wide as a layout made before the popup took its
+  // size; aim inside what the viewport shows.
+  const QRect shown = view->visualRect(item).intersected(viewport->rect());
+  ASSERT_FALSE(shown.isEmpty()) << "entry " << index << " is not in sight";
+  const QPoint at = shown.center();
   // The list takes a release only after the hand has left the opening click's spot (or
   // after a double-click interval): pass over the viewport's far corner first, as a hand
   // sweeping to the entry would.

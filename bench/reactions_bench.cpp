@@ -1,0 +1,494 @@
+// The window's reactions, run for real on the real window (offscreen), each against the
+// floor of the files it touches: reading each file's bytes once, plus one atomic
+// replacement of each file it writes. Settings reactions run on the demo settings file and
+// on the same file grown ten times; career reactions on a demo career and on a career of
+// 100 records. Every timed iteration is one complete reaction, driven through the
+// control's own signal; whatever it needs first happens outside the timed part.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ChoiceWidgets.h"
+#include "app/Form1.h"
+#include "career/CareerEditor.h"
+#include "career/DocumentsFolder.h"
+
+namespace {
+
+using namespace brakvell;
+using Clock = std::chrono::steady_clock;
+
+const QString kHundredCareer = QStringLiteral("Patrols100");
+const QString kDemoCareer = QStringLiteral("Atlantic");
+constexpr int kRecords = 100;
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+    std::abort();
+  }
+  return file.readAll();
+}
+
+void replace(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::abort();
+  }
+}
+
+void copyTree(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = to + u'/' + QDir(from).relativeFilePath(source);
+    QDir().mkpath(it.fileInfo().isDir() ? target : QFileInfo(target).path());
+    if (it.fileInfo().isFile()) replace(target, readAll(source));
+  }
+}
+
+// The settings file with sections the editor never reads appended until it is ten times
+// its size, in its own line endings.
+QByteArray grownTenTimes(const QByteArray& settings) {
+  QByteArray out = settings;
+  if (!out.endsWith('\n')) out += "\r\n";
+  for (int section = 0; out.size() < 10 * settings.size(); ++section) {
+    out += "\r\n[UNUSED_" + QByteArray::number(section) + "] ;\xCE\xB4\xD3\xC3\r\n";
+    for (int key = 0; key < 20; ++key)
+      out += "Value" + QByteArray::number(key) + "=" + QByteArray::number(section * key) + "\r\n";
+  }
+  return out;
+}
+
+// `sample` up to its section "<prefix> 000", then that section repeated as records 000
+// to `count` - 1: a career of `count` records.
+QByteArray repeatedRecords(const QByteArray& sample, const QByteArray& prefix, int count) {
+  const QByteArray header = "[" + prefix + " 000]";
+  const qsizetype start = sample.indexOf(header);
+  if (start < 0) std::abort();
+  const qsizetype bodyStart = sample.indexOf('\n', start) + 1;
+  qsizetype end = sample.indexOf("\n[", bodyStart);
+  end = end < 0 ? sample.size() : end + 1;
+  const QByteArray ending = sample.mid(bodyStart - 2, 1) == "\r" ? "\r\n" : "\n";
+  const QByteArray body = sample.mid(bodyStart, end - bodyStart);
+  QByteArray out = sample.left(start);
+  for (int record = 0; record < count; ++record)
+    out += "[" + prefix + " " + QByteArray::number(record).rightJustified(3, '0') + "]" + ending +
+           body;
+  return out;
+}
+
+QString sourcePath(const QString& relative) {
+  return QStringLiteral(BRAKVELL_SOURCE_DIR "/") + relative;
+}
+
+enum class Size { Demo, Grown };
+
+enum class File { Settings, CareerFile, PatrolFile };
+
+// A scratch copy of the demo game folder and its documents folder, made the working
+// directory, with the settings file at the chosen size and a career of 100 records. The
+// career reactions use that career at the grown size and a demo career otherwise.
+class Game {
+ public:
+  explicit Game(Size size)
+      : career_(size == Size::Demo ? kDemoCareer : kHundredCareer), previous_(QDir::currentPath()) {
+    copyTree(sourcePath("demo/game"), root());
+    copyTree(sourcePath("demo/Documents"), documents());
+    if (size == Size::Grown) replace(settings(), grownTenTimes(readAll(settings())));
+    const QString samples = sourcePath("../shared/gamedata/careers-sample/");
+    const QString hundred = careersRoot() + kHundredCareer;
+    QDir().mkpath(hundred);
+    replace(hundred + "/patrols.cfg",
+            repeatedRecords(readAll(samples + "Patrols.cfg"), "PATROL", kRecords));
+    replace(hundred + "/careers.cfg",
+            repeatedRecords(readAll(samples + "Careers_0.cfg"), "CAREER", kRecords));
+    QDir::setCurrent(root());
+  }
+  ~Game() { QDir::setCurrent(previous_); }
+
+  QString root() const { return dir_.path() + "/game"; }
+  QString documents() const { return dir_.path() + "/Documents"; }
+  QString careersRoot() const { return documents() + "/SH3/data/cfg/Careers/"; }
+  QString settings() const { return root() + "/data/cfg/basic.cfg"; }
+  const QString& career() const { return career_; }
+  QString path(File file) const {
+    switch (file) {
+      case File::Settings:
+        return settings();
+      case File::CareerFile:
+        return careersRoot() + career_ + "/careers.cfg";
+      case File::PatrolFile:
+        return careersRoot() + career_ + "/patrols.cfg";
+    }
+    return {};
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString career_;
+  QString previous_;
+};
+
+class KnownDocumentsFolder : public DocumentsFolder {
+ public:
+  explicit KnownDocumentsFolder(QString path) : path_(std::move(path)) {}
+  QString path() const override { return path_; }
+
+ private:
+  QString path_;
+};
+
+// Any message box means the reaction did not do what is measured.
+class QuietMessages : public Messages {
+ public:
+  void show(const QString& title, const QString& text) override {
+    shown += title + QStringLiteral(": ") + text + u'\n';
+  }
+  QString shown;
+};
+
+// The shown window after its start-up sequence, counting the files it replaces.
+class Window {
+ public:
+  explicit Window(const Game& game) : form(messages) {
+    form.career().setDocumentsFolder(std::make_unique<KnownDocumentsFolder>(game.documents()));
+    if (!form.startUp()) std::abort();
+    form.show();
+    QCoreApplication::processEvents();
+    form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+  }
+
+  template <class T>
+  T* control(const char* name) const {
+    return form.control<T>(QLatin1String(name));
+  }
+
+  QuietMessages messages;
+  Form1 form;
+  int replacements = 0;
+};
+
+// A user's choice of an entry, also of the one already shown.
+void choose(ChoiceCombo* combo, int index) {
+  combo->setCurrentIndex(index);
+  emit combo->chosen(index);
+}
+
+void choose(ChoiceList* list, int row) {
+  list->setCurrentRow(row);
+  emit list->chosen(row);
+}
+
+struct Fixture {
+  Game game;
+  Window window;
+  QByteArray settingsAtStart;
+
+  explicit Fixture(Size size)
+      : game(size), window(game), settingsAtStart(readAll(game.settings())) {}
+
+  // Back to the file as the start-up left it, for reactions whose writes change a file
+  // only once.
+  void restoreSettings() const { replace(game.settings(), settingsAtStart); }
+  void chooseCareer() const {
+    auto* careers = window.control<ChoiceCombo>("Combo15");
+    choose(careers, careers->findText(game.career()));
+  }
+  int lastRecord() const { return window.control<ChoiceList>("List2")->count() - 1; }
+  // Clicks Check1 unless it already shows fatigue `off`; the click runs its reaction.
+  void setFatigueOff(bool off) const {
+    auto* check = window.control<ChoiceCheck>("Check1");
+    if (check->isChecked() != off) check->click();
+  }
+};
+
+using Step = std::function<void(Fixture&, int round)>;
+
+// What a reaction benchmark needs: the preconditions (once), the untimed step before each
+// reaction, the reaction itself, what must hold afterwards, and the files it touches.
+struct Reaction {
+  const char* name;
+  bool career;  // on the career files; otherwise on the settings file
+  std::function<void(Fixture&)> setUp;
+  Step prepare;
+  Step react;
+  std::function<bool(Fixture&)> holds;
+  std::vector<File> reads;
+  std::vector<File> writes;
+};
+
+const std::vector<Reaction>& reactions() {
+  static const std::vector<Reaction> all{
+      {"Combo2_period_with_count",
+       false,
+       [](Fixture& f) { f.window.control<ChoiceCombo>("Combo1")->selectFromCode(3); },  // VIIC
+       [](Fixture& f, int) {
+         // Period 2 of the VIIC lacks two of its six reserve slots: the nested count
+         // reaction, run because Combo14 shows no count yet, fills them.
+         f.restoreSettings();
+         f.window.control<ChoiceCombo>("Combo2")->selectFromCode(-1);
+         f.window.control<ChoiceCombo>("Combo14")->selectFromCode(-1);
+       },
+       [](Fixture& f, int) { f.window.control<ChoiceCombo>("Combo2")->selectFromCode(2); },
+       [](Fixture& f) {
+         return f.window.control<ChoiceCombo>("Combo14")->shownText() == "6" &&
+                f.window.control<ChoiceCombo>("Combo5")->count() == 6 &&
+                f.window.form.GetINI("SUBMARINE_AMMO3", "ForeResIntern25",
+                                     "./data/Cfg/basic.cfg") == "0";
+       },
+       {File::Settings},
+       {File::Settings}},
+
+      {"Combo4_tube_type",
+       false,
+       [](Fixture& f) {
+         f.window.control<ChoiceCombo>("Combo1")->selectFromCode(3);
+         f.window.control<ChoiceCombo>("Combo2")->selectFromCode(1);
+         f.window.control<ChoiceCombo>("Combo3")->selectFromCode(2);
+       },
+       {},
+       // Two torpedo types in turn, so that every choice changes the file.
+       [](Fixture& f, int round) {
+         f.window.control<ChoiceCombo>("Combo4")->selectFromCode(round % 2 ? 5 : 6);
+       },
+       [](Fixture& f) {
+         const QString code =
+             f.window.form.GetINI("SUBMARINE_AMMO3", "ForeTube12", "./data/Cfg/basic.cfg");
+         return code == "5" || code == "6";
+       },
+       {File::Settings},
+       {File::Settings}},
+
+      {"Combo12_equipment_category",
+       false,
+       {},
+       {},
+       // Two of the EQUIP categories in turn; each reads 110 name keys.
+       [](Fixture& f, int round) {
+         f.window.control<ChoiceCombo>("Combo12")->selectFromCode(round % 2 ? 3 : 5);
+       },
+       [](Fixture& f) {
+         // EQUIP3 names four pieces of equipment, EQUIP5 five.
+         const int category = f.window.control<ChoiceCombo>("Combo12")->selectedIndex();
+         return f.window.control<ChoiceList>("List1")->count() == (category == 3 ? 4 : 5);
+       },
+       {File::Settings},
+       {}},
+
+      {"Command3_equipment_year",
+       false,
+       [](Fixture& f) {
+         f.window.control<ChoiceCombo>("Combo12")->selectFromCode(3);
+         f.window.control<ChoiceCombo>("Combo13")->selectFromCode(4);
+       },
+       // 1943 and 1944 in turn, so that every press changes the file.
+       [](Fixture& f, int round) {
+         f.window.control<ChoiceCombo>("Combo13")->selectFromCode(round % 2 ? 4 : 5);
+       },
+       [](Fixture& f, int) { f.window.control<QAbstractButton>("Command3")->click(); },
+       [](Fixture& f) {
+         return f.window.form.GetINI("EQUIP3", "Year3", "./data/Cfg/basic.cfg") ==
+                f.window.control<ChoiceCombo>("Combo13")->shownText();
+       },
+       {File::Settings},
+       {File::Settings}},
+
+      {"Check1_fatigue_off",
+       false,
+       {},
+       [](Fixture& f, int) { f.setFatigueOff(false); },
+       [](Fixture& f, int) { f.window.control<ChoiceCheck>("Check1")->click(); },
+       [](Fixture& f) {
+         return f.window.form.GetINI("FATIGUE_COEF", "SpecificFactor60", "./data/Cfg/basic.cfg") ==
+                "-5";
+       },
+       {File::Settings},
+       {File::Settings}},
+
+      {"Check1_fatigue_on",
+       false,
+       {},
+       [](Fixture& f, int) { f.setFatigueOff(true); },
+       [](Fixture& f, int) { f.window.control<ChoiceCheck>("Check1")->click(); },
+       [](Fixture& f) {
+         return f.window.form.GetINI("FATIGUE_COEF", "SpecificFactor60", "./data/Cfg/basic.cfg") ==
+                "-0.1";
+       },
+       {File::Settings},
+       {File::Settings}},
+
+      {"Combo9_gun_with_date",
+       false,
+       {},
+       [](Fixture& f, int) {
+         // The 3.7cm SK C/30 stores its year as 1942.0: the nested year choice writes 1942.
+         f.restoreSettings();
+         for (const char* combo : {"Combo9", "Combo10", "Combo11"})
+           f.window.control<ChoiceCombo>(combo)->selectFromCode(-1);
+       },
+       [](Fixture& f, int) { f.window.control<ChoiceCombo>("Combo9")->selectFromCode(4); },
+       [](Fixture& f) {
+         return f.window.form.GetINI("AMMO_TYPE4", "Year", "./data/Cfg/basic.cfg") == "1942" &&
+                f.window.control<ChoiceCombo>("Combo11")->shownText() == "3" &&
+                f.window.control<QLineEdit>("Text4")->text() == "800";
+       },
+       {File::Settings},
+       {File::Settings}},
+
+      {"Combo15_career",
+       true,
+       {},
+       {},
+       [](Fixture& f, int) { f.chooseCareer(); },
+       [](Fixture& f) {
+         return f.window.control<ChoiceList>("List2")->count() ==
+                (f.game.career() == kHundredCareer ? kRecords : 2);
+       },
+       {File::PatrolFile},
+       {}},
+
+      {"List2_record",
+       true,
+       [](Fixture& f) { f.chooseCareer(); },
+       {},
+       [](Fixture& f, int round) {
+         choose(f.window.control<ChoiceList>("List2"), f.lastRecord() - round % 2);
+       },
+       [](Fixture& f) {
+         const int record = f.window.control<ChoiceList>("List2")->selectedIndex();
+         const QString number = QStringLiteral("%1").arg(record, 3, 10, QLatin1Char('0'));
+         const QString medals = f.window.control<QLineEdit>("Text13")->text();
+         return f.window.control<QLineEdit>("Text5")->text() ==
+                    f.window.form.GetINI("CAREER " + number, "Renown",
+                                         f.game.path(File::CareerFile)) &&
+                !medals.isEmpty() &&
+                medals == f.window.form.GetINI("PATROL " + number, "NbMedals2ndCross",
+                                               f.game.path(File::PatrolFile));
+       },
+       {File::CareerFile, File::PatrolFile},
+       {}},
+
+      {"Command4_record_save",
+       true,
+       [](Fixture& f) {
+         f.chooseCareer();
+         choose(f.window.control<ChoiceList>("List2"), f.lastRecord());
+       },
+       // Values that change both files at every save.
+       [](Fixture& f, int round) {
+         f.window.control<QLineEdit>("Text5")->setText(round % 2 ? "1500" : "1501");
+         f.window.control<QLineEdit>("Text6")->setText(round % 2 ? "3" : "4");
+       },
+       [](Fixture& f, int) { f.window.control<QAbstractButton>("Command4")->click(); },
+       [](Fixture& f) {
+         const QString section =
+             QStringLiteral("CAREER %1").arg(f.lastRecord(), 3, 10, QLatin1Char('0'));
+         return f.window.form.GetINI(section, "Renown", f.game.path(File::CareerFile)) ==
+                f.window.control<QLineEdit>("Text5")->text();
+       },
+       {File::CareerFile, File::PatrolFile},
+       {File::CareerFile, File::PatrolFile}},
+  };
+  return all;
+}
+
+double seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+void runReaction(benchmark::State& state, const Reaction& reaction, Size size) {
+  Fixture f(size);
+  if (reaction.setUp) reaction.setUp(f);
+  // Returns whether the reaction replaced exactly the files it writes.
+  auto once = [&](int round, bool timed) {
+    if (reaction.prepare) reaction.prepare(f, round);
+    QCoreApplication::processEvents();  // what the event loop does between two reactions
+    f.window.replacements = 0;
+    const auto start = Clock::now();
+    reaction.react(f, round);
+    const auto end = Clock::now();
+    if (timed) state.SetIterationTime(seconds(start, end));
+    return f.window.replacements == int(reaction.writes.size());
+  };
+  // Warm-up rounds: first uses of fonts and lists, and the career backup a run makes once.
+  int round = 0;
+  for (; round < 2; ++round) once(round, false);
+  bool replacedEach = true;
+  for (auto _ : state) replacedEach = once(round++, true) && replacedEach;
+  if (!f.window.messages.shown.isEmpty())
+    state.SkipWithError(qPrintable("a message was shown: " + f.window.messages.shown));
+  else if (!replacedEach)
+    state.SkipWithError("a reaction did not replace exactly the files it writes");
+  else if (!reaction.holds(f))
+    state.SkipWithError("the reaction did not have its effect");
+}
+
+// Reading each file the reaction touches once, and replacing each it writes by its bytes.
+void runFloor(benchmark::State& state, const Reaction& reaction, Size size) {
+  const Game game(size);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (File file : reaction.reads) {
+      const QString path = game.path(file);
+      const QByteArray bytes = readAll(path);
+      if (std::find(reaction.writes.begin(), reaction.writes.end(), file) != reaction.writes.end())
+        replace(path, bytes);
+    }
+    const auto end = Clock::now();
+    state.SetIterationTime(seconds(start, end));
+  }
+}
+
+QString sizeName(const Reaction& reaction, Size size) {
+  if (size == Size::Demo) return QStringLiteral("demo");
+  return reaction.career ? QStringLiteral("records100") : QStringLiteral("x10");
+}
+
+void registerAll() {
+  for (const Reaction& reaction : reactions()) {
+    for (Size size : {Size::Demo, Size::Grown}) {
+      const QString tail = QStringLiteral("%1/%2").arg(reaction.name, sizeName(reaction, size));
+      benchmark::RegisterBenchmark(qPrintable("Reaction/" + tail), runReaction, reaction, size)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(qPrintable("Floor/" + tail), runFloor, reaction, size)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The career backups of Command4 go to a scratch application data folder.
+  QTemporaryDir appData;
+  qputenv("XDG_DATA_HOME", appData.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
