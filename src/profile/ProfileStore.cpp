@@ -54,20 +54,47 @@ struct Failure {
   bool permissionDenied = false;
 };
 
-// Replaces (or creates) the file at `path` atomically; a link keeps being one.
+// A replacement of (or a new) file at `path`: its bytes go to a temporary file in the same
+// folder first, and only finish() puts them in place, atomically; a link keeps being one.
+// Preparing every file of a reaction before finishing any keeps a reaction's writes whole.
+class Replacement {
+ public:
+  std::optional<Failure> prepare(const QString& path, const QByteArray& bytes) {
+    path_ = path;
+    if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
+    out_ = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
+    // not report: flush them here.
+    const bool ok =
+        out_->open(QIODevice::WriteOnly) && out_->write(bytes) == bytes.size() && out_->flush();
+    if (ok) return std::nullopt;
+    return failure();
+  }
+
+  std::optional<Failure> finish() {
+    errno = 0;
+    if (out_->commit()) return std::nullopt;
+    return failure();
+  }
+
+ private:
+  Failure failure() {
+    const int savedErrno = errno;
+    const QString reason = out_->errorString();
+    out_->cancelWriting();
+    return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
+            permissionDeniedAt(path_, savedErrno)};
+  }
+
+  QString path_;
+  std::unique_ptr<QSaveFile> out_;
+};
+
 std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes) {
-  if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
-  QSaveFile out(path);
-  errno = 0;
-  bool ok = out.open(QIODevice::WriteOnly);
-  ok = ok && out.write(bytes) == bytes.size();
-  ok = ok && out.commit();
-  if (ok) return std::nullopt;
-  const int savedErrno = errno;
-  const QString reason = out.errorString();
-  out.cancelWriting();
-  return Failure{reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
-                 permissionDeniedAt(path, savedErrno)};
+  Replacement replacement;
+  if (auto failure = replacement.prepare(path, bytes)) return failure;
+  return replacement.finish();
 }
 
 }  // namespace
@@ -163,21 +190,50 @@ struct ProfileStore::Impl {
     std::erase_if(edits, [edit](const auto& owned) { return owned.get() == edit; });
   }
 
-  bool commit(Edit& edit) {
-    if (!edit.dirty) return true;
-    edit.dirty = false;
-    const QByteArray bytes = edit.document.bytes();
-    if (edit.exists && bytes == edit.original) return true;
-    if (const auto failure = replaceFile(edit.resolved, bytes)) {
-      fail(edit.spelled, *failure);
-      edit.document = ProfileDocument(edit.original);  // later reads see the file as it is
+  // Writes every edit whose bytes changed. A reaction's writes land whole or not at all: a
+  // write the reaction already failed, or a file that cannot be written, stops them all;
+  // then no file changes, and later reads see the files as they are.
+  bool commit(const std::vector<Edit*>& candidates) {
+    std::vector<Edit*> changed;
+    for (Edit* edit : candidates) {
+      if (!edit->dirty) continue;
+      edit->dirty = false;
+      if (!edit->exists || edit->document.bytes() != edit->original) changed.push_back(edit);
+    }
+    if (depth > 0 && !reactionFailures.empty()) {
+      for (Edit* edit : changed) edit->document = ProfileDocument(edit->original);
       return false;
     }
-    edit.original = bytes;
-    if (!edit.exists && depth > 0) edit.key = profileFileKey(edit.resolved);
-    edit.exists = true;
-    if (observer) observer(absoluteProfilePath(edit.resolved));
-    return true;
+    std::vector<Replacement> prepared(changed.size());
+    for (size_t i = 0; i < changed.size(); ++i) {
+      if (const auto failure =
+              prepared[i].prepare(changed[i]->resolved, changed[i]->document.bytes())) {
+        fail(changed[i]->spelled, *failure);
+        for (Edit* edit : changed) edit->document = ProfileDocument(edit->original);
+        return false;  // the prepared temporary files go with `prepared`
+      }
+    }
+    bool ok = true;
+    for (size_t i = 0; i < changed.size(); ++i) {
+      Edit& edit = *changed[i];
+      if (const auto failure = prepared[i].finish()) {
+        fail(edit.spelled, *failure);
+        edit.document = ProfileDocument(edit.original);
+        ok = false;
+        continue;
+      }
+      edit.original = edit.document.bytes();
+      if (!edit.exists && depth > 0) edit.key = profileFileKey(edit.resolved);
+      edit.exists = true;
+      if (observer) observer(absoluteProfilePath(edit.resolved));
+    }
+    return ok;
+  }
+
+  std::vector<Edit*> allEdits() {
+    std::vector<Edit*> out;
+    for (auto& edit : edits) out.push_back(edit.get());
+    return out;
   }
 };
 
@@ -221,7 +277,7 @@ bool ProfileStore::WriteINI(const QString& section, const QString& key, const QS
       return false;
     }
     if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) edit.dirty = true;
-    return d->depth > 0 || d->commit(edit);
+    return d->depth > 0 || d->commit({&edit});
   });
 }
 
@@ -243,9 +299,8 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   const QString target = resolveProfilePath(to);
   Edit* targetEdit = nullptr;
   if (d->depth > 0) {
-    if (Edit* edit = d->findEdit(source, profileFileKey(source))) d->commit(*edit);
+    d->commit(d->allEdits());
     targetEdit = d->findEdit(target, profileFileKey(target));
-    if (targetEdit) d->commit(*targetEdit);
   }
   auto failed = [&](const QString& why) {
     if (reason) *reason = why;
@@ -281,7 +336,7 @@ std::vector<WriteFailure> ProfileStore::endReaction() {
 
 void ProfileStore::commit() {
   if (d->depth == 0) return;
-  for (auto& edit : d->edits) d->commit(*edit);
+  d->commit(d->allEdits());
 }
 
 std::vector<WriteFailure> ProfileStore::takeFailures() {

@@ -54,8 +54,8 @@ TEST_F(WriteFailure, AUsersChoiceWhoseWriteFailsShowsOneMessage) {
   EXPECT_EQ(messages.take(), std::vector<Message>{writeFailed(kBlocked)});
   EXPECT_TRUE(QFileInfo(kBlocked).isDir());
   EXPECT_EQ(QDir(kBlocked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-  EXPECT_NE(game.settings(), before) << "the other file's write still lands";
-  EXPECT_EQ(form.GetINI("GAME", "Difficulty", kSettings), "70");
+  // A reaction's writes land whole or not at all.
+  EXPECT_EQ(game.settings(), before) << "the other file's write must not land alone";
 }
 
 TEST_F(WriteFailure, OneMessageNamesTheFirstFailedFileOfTheWholeReaction) {

@@ -1,6 +1,7 @@
 // The one rule by which texts become numbers.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "app/Numbers.h"
@@ -37,6 +38,10 @@ const NumberCase kNumbers[] = {
     {"2147483647", 2147483647, 2147483647},
     {"2147483648", 2147483648.0, kNo},
     {"-2147483648", -2147483648.0, -2147483647 - 1},
+    // Beyond a double: larger than any bound, or zero.
+    {"1e999", std::numeric_limits<double>::infinity(), kNo},
+    {"-1e999", -std::numeric_limits<double>::infinity(), kNo},
+    {"0.00001e-999", 0, 0},
     // Nothing else.
     {"", kNo, kNo},
     {"   ", kNo, kNo},
@@ -55,7 +60,6 @@ const NumberCase kNumbers[] = {
     {"inf", kNo, kNo},
     {"-infinity", kNo, kNo},
     {"nan", kNo, kNo},
-    {"1e999", kNo, kNo},
     {"１２", kNo, kNo},  // full-width digits
     {"12\n", kNo, kNo},
 };

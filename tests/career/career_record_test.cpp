@@ -384,12 +384,10 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
             }),
             0);
 
+  // A save lands whole or not at all: the other file is not written either.
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
   EXPECT_EQ(readBytes(refused), careerFileRefused ? careers_ : patrols_);
-  // The other file was replaced on its own.
-  if (careerFileRefused)
-    EXPECT_EQ(patrolBytes(), withValues(patrols_, "PATROL 001", patrolKeys(shown(window_), "YES")));
-  else
-    EXPECT_EQ(careerBytes(), withValues(careers_, "CAREER 001", {{"Renown", "1234"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedWrite, ::testing::Bool(),
