@@ -6,6 +6,7 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 namespace brakvell {
@@ -70,12 +71,16 @@ QString absoluteProfilePath(const QString& resolved) {
 }
 
 QString profileFileKey(const QString& resolved) {
-  const QString canonical = QFileInfo(resolved).canonicalFilePath();
-  const QString key = canonical.isEmpty() ? absoluteProfilePath(resolved) : canonical;
 #ifdef Q_OS_WIN
-  return key.toCaseFolded();
+  const QString canonical = QFileInfo(resolved).canonicalFilePath();
+  return (canonical.isEmpty() ? absoluteProfilePath(resolved) : canonical).toCaseFolded();
 #else
-  return key;
+  // An existing file is known by its device and inode, whatever the path and its links:
+  // one stat, where a canonical path costs a look-up per folder.
+  struct stat info;
+  if (::stat(QFile::encodeName(resolved).constData(), &info) == 0)
+    return QStringLiteral("inode:%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+  return absoluteProfilePath(resolved);
 #endif
 }
 

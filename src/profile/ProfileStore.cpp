@@ -223,7 +223,8 @@ struct ProfileStore::Impl {
         continue;
       }
       edit.original = edit.document.bytes();
-      if (!edit.exists && depth > 0) edit.key = profileFileKey(edit.resolved);
+      // A replaced file is a new inode.
+      if (depth > 0) edit.key = profileFileKey(edit.resolved);
       edit.exists = true;
       if (observer) observer(absoluteProfilePath(edit.resolved));
     }
