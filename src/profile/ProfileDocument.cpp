@@ -41,17 +41,34 @@ bool sameName(QByteArrayView a, QByteArrayView b) {
   return true;
 }
 
-// The name of a section header line, or nothing when the line is none.
-std::optional<QByteArrayView> headerName(QByteArrayView line) {
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+
+// Eight bytes as a word, and whether one of them is `c`.
+std::uint64_t wordAt(const char* data) {
+  std::uint64_t word;
+  std::memcpy(&word, data, 8);
+  return word;
+}
+bool holds(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+// The name of the section header `text` starts with, or nothing: a '[' after blanks, the
+// name up to the first ']' of the line that is not a trail byte.
+std::optional<QByteArrayView> headerName(QByteArrayView text) {
   qsizetype i = 0;
-  while (i < line.size() && isBlank(line[i])) ++i;
-  if (i == line.size() || line[i] != '[') return std::nullopt;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i == text.size() || text[i] != '[') return std::nullopt;
   const qsizetype begin = ++i;
-  for (; i < line.size(); ++i) {
-    if (isPair(line, i))
-      ++i;
-    else if (line[i] == ']')
-      return trimmed(line.sliced(begin, i - begin));
+  // Eight single-byte characters at a time, while none ends the name or the line.
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+    word = wordAt(text.data() + i);
+    if ((word & kHighs) || holds(word, ']') || holds(word, '\n') || holds(word, '\r')) break;
+  }
+  for (; i < text.size() && !isBreak(text[i]); ++i) {
+    if (text[i] == ']') return trimmed(text.sliced(begin, i - begin));
+    if (isPair(text, i)) ++i;
   }
   return std::nullopt;
 }
@@ -70,13 +87,9 @@ std::optional<QByteArrayView> keyName(QByteArrayView line) {
 qsizetype lineEnd(QByteArrayView bytes, qsizetype pos) {
   const char* data = bytes.data();
   const qsizetype size = bytes.size();
-  constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-  while (pos + 8 <= size) {
-    std::uint64_t word;
-    std::memcpy(&word, data + pos, 8);
-    const std::uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
-    if ((((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
-    pos += 8;
+  for (std::uint64_t word; pos + 8 <= size; pos += 8) {
+    word = wordAt(data + pos);
+    if (holds(word, '\n') || holds(word, '\r')) break;
   }
   while (pos < size && !isBreak(data[pos])) ++pos;
   return pos;
@@ -91,6 +104,35 @@ qsizetype nextLine(QByteArrayView bytes, qsizetype end) {
   return end < bytes.size() && bytes[end] == '\n' ? end + 1 : end;
 }
 
+// The '[' at `bracket` is the first non-blank byte of its line (a trail byte '[' follows
+// its lead byte, never a blank or a line break).
+bool opensLine(const char* data, qsizetype start, qsizetype bracket) {
+  while (bracket > start && isBlank(data[bracket - 1])) --bracket;
+  return bracket == start || isBreak(data[bracket - 1]);
+}
+
+// Names that match hash alike: setting bit 0x20 of every byte folds ASCII letter case.
+std::uint64_t nameHash(QByteArrayView name) {
+  constexpr std::uint64_t lower = kOnes * 0x20;
+  const qsizetype size = name.size();
+  std::uint64_t hash = std::uint64_t(size);
+  auto mix = [&](std::uint64_t word) { hash = (hash ^ (word | lower)) * 0x9E3779B97F4A7C15ULL; };
+  if (size < 8) {
+    std::uint64_t word = 0;
+    for (qsizetype i = 0; i < size; ++i)
+      word |= std::uint64_t(static_cast<unsigned char>(name[i])) << (8 * i);
+    mix(word);
+  } else {
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) mix(wordAt(name.data() + i));
+    if (i < size) mix(wordAt(name.data() + size - 8));  // the last eight, overlapping
+  }
+  // Every bit of the words reaches the low bits, which pick the slot.
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDULL;
+  return hash ^ (hash >> 33);
+}
+
 }  // namespace
 
 ProfileDocument::ProfileDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
@@ -98,50 +140,19 @@ ProfileDocument::ProfileDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
   if (bytes_.startsWith("\xEF\xBB\xBF")) start_ = 3;
 }
 
-// Headers are found by their '[' alone: one that is the first non-blank byte of its line
-// (a trail byte '[' follows its lead byte, never a blank or a line break), followed by the
-// name, blanks and ']'. A name holding ']' outside a double-byte character names no header.
 ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
                                                   QByteArrayView key) const {
   Location found;
   if (utf16_) return found;
-  for (qsizetype i = 0; i < section.size(); ++i) {
-    if (isPair(section, i))
-      ++i;
-    else if (section[i] == ']' || isBreak(section[i]))
-      return found;
-  }
-  const QByteArrayView all(bytes_);
-  const char* data = all.data();
-  const qsizetype size = all.size();
-  auto skipBlanks = [&](qsizetype at) {
-    while (at < size && isBlank(data[at])) ++at;
-    return at;
-  };
-
-  qsizetype pos = start_;
-  while (!found.section) {
-    const void* hit = std::memchr(data + pos, '[', size_t(size - pos));
-    if (!hit) return found;
-    const qsizetype bracket = static_cast<const char*>(hit) - data;
-    pos = bracket + 1;
-    qsizetype before = bracket;
-    while (before > start_ && isBlank(data[before - 1])) --before;
-    if (before > start_ && !isBreak(data[before - 1])) continue;
-    qsizetype at = skipBlanks(bracket + 1);
-    const qsizetype close = skipBlanks(at + section.size());
-    if (close >= size || data[close] != ']') continue;
-    // Most headers differ from the name in their last letter.
-    if (!section.isEmpty() &&
-        lowerAscii(data[at + section.size() - 1]) != lowerAscii(section.back()))
-      continue;
-    if (!sameName(section, all.sliced(at, section.size()))) continue;
-    found.section = true;
-    found.insertAt = nextLine(all, lineEnd(all, close));
-  }
+  // A single lookup scans for its header; from the second on the index pays.
+  found.insertAt = looked_ ? indexedBody(section) : scannedBody(section);
+  looked_ = true;
+  found.section = found.insertAt >= 0;
+  if (!found.section) return found;
 
   // The section runs to the next header; the first key of the name counts.
-  for (pos = found.insertAt; pos < size;) {
+  const QByteArrayView all(bytes_);
+  for (qsizetype pos = found.insertAt; pos < all.size();) {
     const qsizetype end = lineEnd(all, pos);
     const QByteArrayView line = all.sliced(pos, end - pos);
     const qsizetype next = nextLine(all, end);
@@ -157,6 +168,150 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
     pos = next;
   }
   return found;
+}
+
+// The body of the first header named `section`, or -1, by a scan that looks at each
+// header's bytes only as far as the name needs. It finds what the index finds.
+qsizetype ProfileDocument::scannedBody(QByteArrayView section) const {
+  // Header names are trimmed and hold no ']' or line break outside a double-byte character.
+  if (trimmed(section).size() != section.size()) return -1;
+  bool endsInLead = false;  // a lone lead byte, which a ']' right after it would complete
+  for (qsizetype i = 0; i < section.size(); ++i) {
+    if (isPair(section, i))
+      ++i;
+    else if (section[i] == ']' || isBreak(section[i]))
+      return -1;
+    else
+      endsInLead = i + 1 == section.size() && static_cast<unsigned char>(section[i]) >= 0x81 &&
+                   static_cast<unsigned char>(section[i]) != 0xFF;
+  }
+  const QByteArrayView all(bytes_);
+  const char* data = all.data();
+  const qsizetype size = all.size();
+  auto skipBlanks = [&](qsizetype at) {
+    while (at < size && isBlank(data[at])) ++at;
+    return at;
+  };
+  for (qsizetype pos = start_;;) {
+    const void* hit = std::memchr(data + pos, '[', size_t(size - pos));
+    if (!hit) return -1;
+    const qsizetype bracket = static_cast<const char*>(hit) - data;
+    pos = bracket + 1;
+    if (!opensLine(data, start_, bracket)) continue;
+    const qsizetype at = skipBlanks(bracket + 1);
+    const qsizetype close = skipBlanks(at + section.size());
+    if (close >= size || data[close] != ']') continue;
+    if (endsInLead && close == at + section.size()) continue;
+    // Most headers differ from the name in their last letter.
+    if (!section.isEmpty() &&
+        lowerAscii(data[at + section.size() - 1]) != lowerAscii(section.back()))
+      continue;
+    if (sameName(section, all.sliced(at, section.size())))
+      return nextLine(all, lineEnd(all, close));
+  }
+}
+
+// The index grows as lookups need it: a reaction that reads the first sections of a long
+// file never indexes the rest.
+qsizetype ProfileDocument::indexedBody(QByteArrayView section) const {
+  if (indexedTo_ < 0) {
+    headers_.clear();
+    slots_.assign(64, 0);
+    indexedTo_ = start_;
+  }
+  const std::uint64_t hash = nameHash(section);
+  size_t slot;
+  if (const qsizetype known = findHeader(section, hash, &slot); known >= 0)
+    return bodyOf(headers_[size_t(known)]);
+  while (indexedTo_ < bytes_.size()) {
+    Header header;
+    indexedTo_ = nextHeader(indexedTo_, bytes_.size(), &header);
+    if (header.nameSize < 0) continue;
+    const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
+    const std::uint64_t found = nameHash(name);
+    addHeader(header, found);
+    // Not indexed before, so this is the first header of the name.
+    if (found == hash && sameName(section, name)) return bodyOf(header);
+  }
+  return -1;
+}
+
+// The first header whose '[' lies in [from, to), or a `header` of nameSize -1; returns
+// where the search goes on.
+qsizetype ProfileDocument::nextHeader(qsizetype from, qsizetype to, Header* header) const {
+  header->nameSize = -1;
+  const QByteArrayView all(bytes_);
+  const char* data = all.data();
+  for (qsizetype pos = from; pos < to;) {
+    const void* hit = std::memchr(data + pos, '[', size_t(to - pos));
+    if (!hit) break;
+    const qsizetype bracket = static_cast<const char*>(hit) - data;
+    pos = bracket + 1;
+    if (!opensLine(data, start_, bracket)) continue;
+    if (const auto name = headerName(all.sliced(bracket, to - bracket))) {
+      *header = {name->data() - data, name->size()};
+      return name->data() - data + name->size();
+    }
+  }
+  return to;
+}
+
+qsizetype ProfileDocument::bodyOf(const Header& header) const {
+  return nextLine(bytes_, lineEnd(bytes_, header.name + header.nameSize));
+}
+
+// The header named `name`, or -1 with `slot` where it would go.
+qsizetype ProfileDocument::findHeader(QByteArrayView name, std::uint64_t hash, size_t* slot) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+    if (slots_[i] == 0) {
+      *slot = i;
+      return -1;
+    }
+    if (std::uint32_t(slots_[i] >> 32) != std::uint32_t(hash)) continue;
+    const qsizetype known = qsizetype(std::uint32_t(slots_[i])) - 1;
+    const Header& header = headers_[size_t(known)];
+    if (sameName(name, QByteArrayView(bytes_).sliced(header.name, header.nameSize))) return known;
+  }
+}
+
+// Of the headers of one name the first counts.
+void ProfileDocument::addHeader(const Header& header, std::uint64_t hash) const {
+  if (2 * (headers_.size() + 1) > slots_.size()) {
+    std::vector<std::uint64_t> old(2 * slots_.size(), 0);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const std::uint64_t entry : old) {
+      if (entry == 0) continue;
+      size_t i = size_t(entry >> 32) & mask;
+      while (slots_[i] != 0) i = (i + 1) & mask;
+      slots_[i] = entry;
+    }
+  }
+  size_t slot;
+  const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
+  if (const qsizetype known = findHeader(name, hash, &slot); known < 0) {
+    headers_.push_back(header);
+    slots_[slot] = (hash << 32) | headers_.size();
+  } else if (headers_[size_t(known)].name > header.name) {
+    headers_[size_t(known)] = header;
+  }
+}
+
+// `removed` bytes at `at` (a key line, or none at a line start) became `added` ones: later
+// headers move, and those among the new bytes join (a key spelled like a header makes its
+// line one). Beyond the indexed part the index will find them itself.
+void ProfileDocument::reindex(qsizetype at, qsizetype removed, qsizetype added) {
+  if (at >= indexedTo_) return;
+  for (Header& header : headers_)
+    if (header.name > at) header.name += added - removed;
+  indexedTo_ += added - removed;
+  for (qsizetype pos = at; pos < at + added;) {
+    Header header;
+    pos = nextHeader(pos, at + added, &header);
+    if (header.nameSize >= 0)
+      addHeader(header, nameHash(QByteArrayView(bytes_).sliced(header.name, header.nameSize)));
+  }
 }
 
 std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
@@ -178,14 +333,15 @@ QByteArray ProfileDocument::insertionEnding() const {
 bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
   const Location found = locate(section, key);
   if (found.keyBegin >= 0) {
-    const QByteArrayView line =
-        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    const qsizetype size = found.keyEnd - found.keyBegin;
+    const QByteArrayView line = QByteArrayView(bytes_).sliced(found.keyBegin, size);
     const qsizetype equals = line.indexOf('=');
     if (trimmed(line.sliced(equals + 1)) == value) return false;
     QByteArray text = trimmed(line.first(equals)).toByteArray();
     text += '=';
     text += value;
-    bytes_.replace(found.keyBegin, found.keyEnd - found.keyBegin, text);
+    bytes_.replace(found.keyBegin, size, text);
+    reindex(found.keyBegin, size, text.size());
     return true;
   }
 
@@ -202,6 +358,7 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
   text += value;
   text += ending;
   bytes_.insert(at, text);
+  reindex(at, 0, text.size());
   return true;
 }
 

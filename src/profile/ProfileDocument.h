@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace brakvell {
 
@@ -33,12 +35,30 @@ class ProfileDocument {
     qsizetype insertAt = -1;               // after the section's last key line, or after its header
   };
 
+  // A reaction reads many keys: from a document's second lookup on, sections are found by
+  // an index of the first header of each name, kept in step with every write.
+  struct Header {
+    qsizetype name, nameSize;  // the trimmed name within its header line
+  };
+
   Location locate(QByteArrayView section, QByteArrayView key) const;
+  qsizetype scannedBody(QByteArrayView section) const;
+  qsizetype indexedBody(QByteArrayView section) const;
+  qsizetype nextHeader(qsizetype from, qsizetype to, Header* header) const;
+  qsizetype bodyOf(const Header& header) const;
+  qsizetype findHeader(QByteArrayView name, std::uint64_t hash, size_t* slot) const;
+  void addHeader(const Header& header, std::uint64_t hash) const;
+  void reindex(qsizetype at, qsizetype removed, qsizetype added);
   QByteArray insertionEnding() const;
 
   QByteArray bytes_;
   qsizetype start_ = 0;  // after a UTF-8 byte-order mark
   bool utf16_ = false;
+  mutable bool looked_ = false;       // the next lookup uses the index
+  mutable qsizetype indexedTo_ = -1;  // every header whose '[' lies before it is indexed
+  mutable std::vector<Header> headers_;
+  // Open addressing: the low half of a name's hash, then 1 + its index into headers_.
+  mutable std::vector<std::uint64_t> slots_;
 };
 
 }  // namespace brakvell
