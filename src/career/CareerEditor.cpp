@@ -43,7 +43,7 @@ const QString assignQualKey = QStringLiteral("AssignQual");
 
 // "PATROL 007", "CAREER 010": record sections carry three digits.
 QString recordSection(const char* prefix, int record) {
-  return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(record, 3, 10, QLatin1Char('0'));
+  return QLatin1String(prefix) + u' ' + QString::number(record).rightJustified(3, u'0');
 }
 
 QLineEdit* boxOf(const Form1& form, const RecordKey& row) {

@@ -3,12 +3,20 @@
 namespace brakvell {
 
 QStringList nameKeys(const EquipmentCategory& category) {
-  QStringList keys;
-  for (int i = 0; i <= 9; ++i) keys << QStringLiteral("name%1").arg(i);
-  if (category.twoDigitNames)
+  // Built once: the category choice reads them all every time.
+  static const QStringList oneDigit = [] {
+    QStringList keys;
+    for (int i = 0; i <= 9; ++i) keys << QStringLiteral("name") + QString::number(i);
+    return keys;
+  }();
+  static const QStringList withTwoDigits = [] {
+    QStringList keys = oneDigit;
     for (int i = 0; i <= 9; ++i)
-      for (int j = 0; j <= 9; ++j) keys << QStringLiteral("name%1%2").arg(i).arg(j);
-  return keys;
+      for (int j = 0; j <= 9; ++j)
+        keys << QStringLiteral("name") + QString::number(i) + QString::number(j);
+    return keys;
+  }();
+  return category.twoDigitNames ? withTwoDigits : oneDigit;
 }
 
 QStringList yearKeys(const EquipmentCategory& category) {
