@@ -104,25 +104,25 @@ QStyle* frameStyle(QWidget* window) {
   return style;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
-  switch (spec.kind) {
+QWidget* makeControl(const ControlSpec& row, QWidget* container) {
+  switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(spec.text, container);
+      auto* label = new QLabel(row.text, container);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       return label;
     }
     case ControlKind::Frame: {
-      auto* frame = new QGroupBox(spec.text, container);
+      auto* frame = new QGroupBox(row.text, container);
       if (QStyle* style = frameStyle(container->window())) frame->setStyle(style);
       return frame;
     }
     case ControlKind::TextBox:
-      return new QLineEdit(spec.text, container);
+      return new QLineEdit(row.text, container);
     case ControlKind::PureList:
     case ControlKind::EditableList: {
-      auto* combo = new ChoiceCombo(spec.kind == ControlKind::EditableList, container);
-      for (const QString& entry : spec.entries) combo->addEntry(entry);
+      auto* combo = new ChoiceCombo(row.kind == ControlKind::EditableList, container);
+      for (const QString& entry : row.entries) combo->addEntry(entry);
       combo->setCurrentIndex(-1);
       if (combo->isEditable()) combo->setShownText({});
       return combo;
@@ -132,7 +132,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
     case ControlKind::CheckBox:
       return new ChoiceCheck(container);
     case ControlKind::Button:
-      return new QPushButton(spec.text, container);
+      return new QPushButton(row.text, container);
     case ControlKind::Picture: {
       auto* picture = new QLabel(container);
       picture->setPixmap(QPixmap(":/banner.png"));
@@ -141,7 +141,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
     }
     case ControlKind::Line: {
       auto* line = new QFrame(container);
-      line->setFrameShape(spec.height == 0 ? QFrame::HLine : QFrame::VLine);
+      line->setFrameShape(row.height == 0 ? QFrame::HLine : QFrame::VLine);
       line->setFrameShadow(QFrame::Plain);
       line->setLineWidth(1);
       return line;
@@ -151,19 +151,19 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container) {
 }
 
 // Top-left corner and size in pixels; a line becomes a one pixel thin strip.
-QRect pixelGeometry(const ControlSpec& spec, const QPoint& offset) {
-  const QPoint at(px(spec.left) - offset.x(), px(spec.top) - offset.y());
-  if (spec.kind == ControlKind::Line)
-    return QRect(at, QSize(qMax(1, px(spec.width)), qMax(1, px(spec.height))));
-  return QRect(at, QSize(px(spec.width), px(spec.height)));
+QRect pixelGeometry(const ControlSpec& row, const QPoint& offset) {
+  const QPoint at(px(row.left) - offset.x(), px(row.top) - offset.y());
+  if (row.kind == ControlKind::Line)
+    return QRect(at, QSize(qMax(1, px(row.width)), qMax(1, px(row.height))));
+  return QRect(at, QSize(px(row.width), px(row.height)));
 }
 
 // A label keeps its top-left corner and width and grows downwards when its wrapped text
 // needs more lines than its height holds at the window's font.
-void fitLabel(QWidget* control, const ControlSpec& spec) {
+void fitLabel(QWidget* control, const ControlSpec& row) {
   auto* label = qobject_cast<QLabel*>(control);
-  if (!label || spec.kind != ControlKind::Label) return;
-  label->resize(label->width(), qMax(px(spec.height), label->heightForWidth(label->width())));
+  if (!label || row.kind != ControlKind::Label) return;
+  label->resize(label->width(), qMax(px(row.height), label->heightForWidth(label->width())));
 }
 
 }  // namespace
@@ -200,24 +200,24 @@ void Form1::buildControls() {
 
   QHash<QString, QWidget*> frames;
   std::vector<std::pair<int, QWidget*>> focusOrder{{0, tabs}};
-  for (const ControlSpec& spec : windowContents()) {
-    QWidget* container = spec.frame.isEmpty() ? pages[spec.page] : frames.value(spec.frame);
-    Q_ASSERT_X(container, "Form1::buildControls", qPrintable(spec.name));
-    QWidget* control = makeControl(spec, container);
-    control->setObjectName(spec.name);
-    if (spec.kind == ControlKind::Frame) frames.insert(spec.name, control);
-    control->setFont(controlFont(spec.font, font()));
-    if (spec.red) {
+  for (const ControlSpec& row : windowContents()) {
+    QWidget* container = row.frame.isEmpty() ? pages[row.page] : frames.value(row.frame);
+    Q_ASSERT_X(container, "Form1::buildControls", qPrintable(row.name));
+    QWidget* control = makeControl(row, container);
+    control->setObjectName(row.name);
+    if (row.kind == ControlKind::Frame) frames.insert(row.name, control);
+    control->setFont(controlFont(row.font, font()));
+    if (row.red) {
       QPalette palette = control->palette();
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
       control->setPalette(palette);
     }
-    control->setGeometry(pixelGeometry(spec, {}));
-    fitLabel(control, spec);
-    control->setEnabled(spec.enabled);
-    control->setVisible(spec.visible);
-    if (spec.tabIndex >= 0 && control->focusPolicy() & Qt::TabFocus)
-      focusOrder.emplace_back(spec.tabIndex, control);
+    control->setGeometry(pixelGeometry(row, {}));
+    fitLabel(control, row);
+    control->setEnabled(row.enabled);
+    control->setVisible(row.visible);
+    if (row.tabIndex >= 0 && control->focusPolicy() & Qt::TabFocus)
+      focusOrder.emplace_back(row.tabIndex, control);
   }
   control<QLabel>("Label29")->raise();
 
@@ -238,10 +238,10 @@ void Form1::buildControls() {
 void Form1::placePageControls() {
   auto* tabs = control<QTabWidget>("SSTab1");
   const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
-  for (const ControlSpec& spec : windowContents()) {
-    QWidget* widget = control<QWidget>(spec.name);
-    if (spec.frame.isEmpty()) widget->move(pixelGeometry(spec, offset).topLeft());
-    fitLabel(widget, spec);
+  for (const ControlSpec& row : windowContents()) {
+    QWidget* widget = control<QWidget>(row.name);
+    if (row.frame.isEmpty()) widget->move(pixelGeometry(row, offset).topLeft());
+    fitLabel(widget, row);
   }
 }
 
