@@ -148,15 +148,6 @@ class Game {
   QString previous_;
 };
 
-class KnownDocumentsFolder : public DocumentsFolder {
- public:
-  explicit KnownDocumentsFolder(QString path) : path_(std::move(path)) {}
-  QString path() const override { return path_; }
-
- private:
-  QString path_;
-};
-
 // Any message box means the reaction did not do what is measured.
 class QuietMessages : public Messages {
  public:
@@ -170,7 +161,7 @@ class QuietMessages : public Messages {
 class Window {
  public:
   explicit Window(const Game& game) : form(messages) {
-    form.career().setDocumentsFolder(std::make_unique<KnownDocumentsFolder>(game.documents()));
+    form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documents()));
     if (!form.startUp()) std::abort();
     form.show();
     QCoreApplication::processEvents();

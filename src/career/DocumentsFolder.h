@@ -15,6 +15,16 @@ class DocumentsFolder {
   virtual QString path() const = 0;
 };
 
+// A folder known beforehand ("" for none): for a documents folder chosen by the caller.
+class FixedDocumentsFolder : public DocumentsFolder {
+ public:
+  explicit FixedDocumentsFolder(QString path) : path_(std::move(path)) {}
+  QString path() const override { return path_; }
+
+ private:
+  QString path_;
+};
+
 // On Windows the user's Documents folder. Elsewhere the game runs under Wine or Proton:
 // the Documents folder of the Wine prefix that the game folder (the working directory)
 // lies in, or of a Proton prefix of its Steam library; otherwise the platform's

@@ -73,7 +73,7 @@ TEST_F(CareerBackup, ANewRunMakesANewBackupOfWhatTheLastRunLeft) {
     test::RecordedMessages messages;
     Form1 secondRun(messages);
     secondRun.career().setDocumentsFolder(
-        std::make_unique<test::KnownDocumentsFolder>(window_.documentsFolder()));
+        std::make_unique<FixedDocumentsFolder>(window_.documentsFolder()));
     secondRun.career().scan();
     auto* careers = secondRun.control<ChoiceCombo>("Combo15");
     test::chooseByKeyboard(careers, careers->findText("Kaleun"));

@@ -15,7 +15,6 @@ namespace brakvell {
 namespace {
 
 using test::CareerWindow;
-using test::KnownDocumentsFolder;
 
 QStringList entriesOf(const ChoiceCombo* combo) {
   QStringList entries;
@@ -61,7 +60,7 @@ TEST(CareerScan, NoDocumentsFolderOrNoCareersRootLeavesCombo15Empty) {
     QDir(window.documentsFolder()).removeRecursively();
     if (documents) QDir().mkpath(window.documentsFolder());
     if (!documents)
-      window.form.career().setDocumentsFolder(std::make_unique<KnownDocumentsFolder>(""));
+      window.form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(""));
 
     window.scan();
 

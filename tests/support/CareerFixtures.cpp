@@ -74,7 +74,7 @@ QByteArray withValues(const QByteArray& bytes, const QByteArray& section, const 
 }
 
 CareerWindow::CareerWindow() {
-  form.career().setDocumentsFolder(std::make_unique<KnownDocumentsFolder>(documentsFolder()));
+  form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(documentsFolder()));
   QDir().mkpath(careersRoot());
 }
 

@@ -25,16 +25,6 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
 
 namespace brakvell::test {
 
-// A documents folder lookup that answers a fixed path ("" for none).
-class KnownDocumentsFolder : public DocumentsFolder {
- public:
-  explicit KnownDocumentsFolder(QString path) : path_(std::move(path)) {}
-  QString path() const override { return path_; }
-
- private:
-  QString path_;
-};
-
 // Qt's test mode with HOME in a temporary folder while it lives: the application data
 // folder (the career backups) and the platform's documents folder are inside it.
 class ScratchHome {

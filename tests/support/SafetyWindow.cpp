@@ -22,7 +22,7 @@
 namespace brakvell::test {
 
 SafetyWindow::SafetyWindow() {
-  form.career().setDocumentsFolder(std::make_unique<KnownDocumentsFolder>(game.documentsPath()));
+  form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
   EXPECT_TRUE(form.startUp());
 }
 
