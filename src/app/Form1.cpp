@@ -122,9 +122,7 @@ QWidget* makeControl(const ControlSpec& row, QWidget* container) {
     case ControlKind::PureList:
     case ControlKind::EditableList: {
       auto* combo = new ChoiceCombo(row.kind == ControlKind::EditableList, container);
-      for (const QString& entry : row.entries) combo->addEntry(entry);
-      combo->setCurrentIndex(-1);
-      if (combo->isEditable()) combo->setShownText({});
+      for (const QString& entry : row.entries) combo->addEntry(entry);  // selects nothing
       return combo;
     }
     case ControlKind::ListBox:
@@ -255,11 +253,9 @@ void Form1::showEvent(QShowEvent* event) {
 
 void Form1::react(const std::function<void()>& reaction) {
   profile_.beginReaction();
-  ++reactionDepth_;
   reaction();
-  --reactionDepth_;
   std::vector<WriteFailure> reactionFailures = profile_.endReaction();
-  if (reactionDepth_ > 0) return;
+  if (profile_.inReaction()) return;  // a nested reaction: the outermost one reports
   // Writes made outside any reaction fail silently otherwise; they come first.
   std::vector<WriteFailure> failures = profile_.takeFailures();
   failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());

@@ -84,7 +84,6 @@ class Form1 : public QWidget {
   Messages& messages_;
   ProfileStore profile_;
   bool pagesPlaced_ = false;
-  int reactionDepth_ = 0;
   std::unique_ptr<LoadoutEditor> loadout_;
   std::unique_ptr<EquipmentDates> equipmentDates_;
   std::unique_ptr<GunEditor> guns_;

@@ -4,6 +4,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/GameFiles.h"
 #include "equipment/EquipmentTables.h"
 
 namespace brakvell {

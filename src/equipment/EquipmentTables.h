@@ -9,8 +9,6 @@
 
 namespace brakvell {
 
-inline const QString kSettingsFile = QStringLiteral("./data/Cfg/basic.cfg");
-
 // One entry of Combo12.
 struct EquipmentCategory {
   const char* section;     // its section of the settings file

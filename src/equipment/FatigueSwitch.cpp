@@ -5,6 +5,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/GameFiles.h"
 #include "app/Numbers.h"
 
 namespace brakvell {
@@ -12,7 +13,6 @@ namespace brakvell {
 namespace {
 
 const QString kSection = QStringLiteral("FATIGUE_COEF");
-const QString kSettings = QStringLiteral("./data/Cfg/basic.cfg");
 
 // One step of a table: its keys in write order, each with the text it gets.
 struct FatigueStep {
@@ -88,8 +88,8 @@ void FatigueSwitch::setFromSettings() {
 void FatigueSwitch::react() {
   for (const FatigueStep& step : check_->isChecked() ? fatigueOff() : fatigueOn())
     for (const auto& [key, text] : step.writes)
-      if (!step.onlyIfPresent || !form_.GetINI(kSection, key, kSettings).isEmpty())
-        form_.WriteINI(kSection, key, text, kSettings);
+      if (!step.onlyIfPresent || !form_.GetINI(kSection, key, kSettingsFile).isEmpty())
+        form_.WriteINI(kSection, key, text, kSettingsFile);
 }
 
 }  // namespace brakvell

@@ -8,6 +8,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "equipment/EquipmentTables.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
+#include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "loadout/TorpedoTypes.h"
 
@@ -11,7 +12,6 @@ namespace brakvell {
 
 namespace {
 
-const QString kSettings = QStringLiteral("./data/Cfg/basic.cfg");
 const QString kXXI = QStringLiteral("XXI");
 // Key prefixes: the slot keys append the period and the slot number.
 const QString kForeTube = QStringLiteral("ForeTube");
@@ -143,10 +143,12 @@ QString LoadoutEditor::section() const {
   return QStringLiteral("SUBMARINE_AMMO") + QString::number(ClassIndex);
 }
 
-QString LoadoutEditor::read(const QString& key) { return form_.GetINI(section(), key, kSettings); }
+QString LoadoutEditor::read(const QString& key) {
+  return form_.GetINI(section(), key, kSettingsFile);
+}
 
 void LoadoutEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(section(), key, value, kSettings);
+  form_.WriteINI(section(), key, value, kSettingsFile);
 }
 
 }  // namespace brakvell

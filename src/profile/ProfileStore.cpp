@@ -321,6 +321,8 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
 
 void ProfileStore::beginReaction() { ++d->depth; }
 
+bool ProfileStore::inReaction() const { return d->depth > 0; }
+
 std::vector<WriteFailure> ProfileStore::endReaction() {
   if (d->depth > 1) {
     --d->depth;

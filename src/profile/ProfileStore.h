@@ -52,6 +52,8 @@ class ProfileStore {
   bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
 
   void beginReaction();
+  // True between beginReaction() and its matching endReaction().
+  bool inReaction() const;
   // Ends one level; the outermost level commits. Returns the failures of the whole
   // reaction (empty for inner levels).
   std::vector<WriteFailure> endReaction();
