@@ -30,12 +30,6 @@ const QByteArray kFirstSettings = toCrlf(
     "ForeTube00=2\nForeTube01=2\n\n[FATIGUE_COEF]\nRegularFactor00=0.01\n"
     "SpecificFactor60=-0.1\n");
 
-void choose(ChoiceCombo* combo, const QString& text) {
-  const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  ASSERT_GE(index, 0) << text.toStdString();
-  test::chooseByKeyboard(combo, index);
-}
-
 // A started window on a game folder whose backup holds kFirstSettings.
 class Restore : public ::testing::Test {
  protected:
@@ -54,18 +48,18 @@ class Restore : public ::testing::Test {
 TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
   auto* combo3 = form.control<ChoiceCombo>("Combo3");
   auto* combo4 = form.control<ChoiceCombo>("Combo4");
-  choose(form.control<ChoiceCombo>("Combo1"), "VIIC");
-  choose(form.control<ChoiceCombo>("Combo2"), "1939");
-  choose(combo3, "第1鱼雷管");
+  test::chooseText(form.control<ChoiceCombo>("Combo1"), "VIIC");
+  test::chooseText(form.control<ChoiceCombo>("Combo2"), "1939");
+  test::chooseText(combo3, "第1鱼雷管");
   ASSERT_EQ(combo4->shownText(), "T II (g7e)");
-  choose(combo4, "T V (g7es)");
+  test::chooseText(combo4, "T V (g7es)");
   ASSERT_EQ(form.GetINI("SUBMARINE_AMMO3", "ForeTube00", kSettings), "6");
 
   test::click(command1);
 
   EXPECT_EQ(game.settings(), kFirstSettings);
   EXPECT_EQ(combo4->shownText(), "T V (g7es)");
-  choose(combo3, "第1鱼雷管");
+  test::chooseText(combo3, "第1鱼雷管");
   EXPECT_EQ(combo4->shownText(), "T II (g7e)");
 }
 

@@ -13,16 +13,6 @@
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 
-#include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
-  *out << '"' << bytes.toStdString() << '"';
-}
-
 namespace brakvell::test {
 
 // Qt's test mode with HOME in a temporary folder while it lives: the application data

@@ -6,14 +6,24 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
+
+// Readable texts and file contents in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+  *out << '"' << bytes.toStdString() << '"';
+}
+
 namespace brakvell::test {
 
-QString sourcePath(const QString& relative);  // inside the repository
-QString sharedPath(const QString& relative);  // inside ../shared
-QByteArray readBytes(const QString& path);    // empty when missing
+QString sourcePath(const QString& relative);                    // inside the repository
+QString sharedPath(const QString& relative);                    // inside ../shared
+QByteArray readBytes(const QString& path);                      // empty when missing
 void writeBytes(const QString& path, const QByteArray& bytes);  // creates folders
-QByteArray toCrlf(const QByteArray& lf);  // LF line endings to CRLF
-QByteArray toLf(const QByteArray& crlf);  // CRLF line endings to LF
+QByteArray toCrlf(const QByteArray& lf);                        // LF line endings to CRLF
+QByteArray toLf(const QByteArray& crlf);                        // CRLF line endings to LF
 
 class ScratchGame {
  public:
