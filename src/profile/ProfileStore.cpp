@@ -18,7 +18,7 @@ namespace brakvell {
 
 namespace {
 
-QString trimmedBlanks(const QString& text) {
+QStringView trimmedBlanks(QStringView text) {
   qsizetype begin = 0, end = text.size();
   while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) ++begin;
   while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
@@ -139,6 +139,8 @@ struct ProfileStore::Impl {
   std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
   // Each spelling the running reaction has used, resolved once: a reaction reads many keys.
   QHash<QString, Edit*> bySpelling;
+  QString lastSpelling;
+  Edit* lastEdit = nullptr;
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
@@ -172,7 +174,8 @@ struct ProfileStore::Impl {
       Edit edit(file, resolveProfilePath(file), {});
       return use(edit);
     }
-    if (Edit* known = bySpelling.value(file)) return use(*known);
+    if (lastEdit && file == lastSpelling) return use(*lastEdit);
+    if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
     const QString resolved = resolveProfilePath(file);
     const QString key = profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key);
@@ -181,11 +184,25 @@ struct ProfileStore::Impl {
       edit = edits.back().get();
     }
     bySpelling.insert(file, edit);
-    return use(*edit);
+    return use(remember(file, edit));
+  }
+
+  // Most reads of a reaction follow one another in one file.
+  Edit& remember(const QString& file, Edit* edit) {
+    lastSpelling = file;
+    lastEdit = edit;
+    return *edit;
+  }
+
+  void forgetEdits() {
+    lastEdit = nullptr;
+    bySpelling.clear();
+    edits.clear();
   }
 
   void dropEdit(const Edit* edit) {
     if (!edit) return;
+    if (edit == lastEdit) lastEdit = nullptr;
     bySpelling.removeIf([edit](const auto& entry) { return entry.value() == edit; });
     std::erase_if(edits, [edit](const auto& owned) { return owned.get() == edit; });
   }
@@ -242,11 +259,13 @@ ProfileStore::ProfileStore() : d(std::make_unique<Impl>()) {}
 ProfileStore::~ProfileStore() = default;
 
 QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
-  const auto sectionBytes = toCodePage(trimmedBlanks(section));
-  const auto keyBytes = toCodePage(trimmedBlanks(key));
-  if (!sectionBytes || !keyBytes) return {};
+  NameBytes sectionBytes, keyBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes) ||
+      !toCodePage(trimmedBlanks(key), keyBytes))
+    return {};
   return d->withEdit(file, [&](Edit& edit) {
-    const auto value = edit.document.value(*sectionBytes, *keyBytes);
+    const auto value = edit.document.value(QByteArrayView(sectionBytes.data(), sectionBytes.size()),
+                                           QByteArrayView(keyBytes.data(), keyBytes.size()));
     return value ? fromCodePage(*value) : QString();
   });
 }
@@ -259,7 +278,7 @@ bool ProfileStore::WriteINI(const QString& section, const QString& key, const QS
   };
   if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
     return refuse(QStringLiteral("a section, key or value holds a line break or a NUL"));
-  const QString sectionName = trimmedBlanks(section), keyName = trimmedBlanks(key);
+  const QStringView sectionName = trimmedBlanks(section), keyName = trimmedBlanks(key);
   if (sectionName.isEmpty() || keyName.isEmpty())
     return refuse(QStringLiteral("the section or key name is empty"));
   if (sectionName.contains(u']') || keyName.contains(u'=') || keyName.startsWith(u';') ||
@@ -330,8 +349,7 @@ std::vector<WriteFailure> ProfileStore::endReaction() {
   }
   if (d->depth == 1) {
     commit();
-    d->bySpelling.clear();
-    d->edits.clear();
+    d->forgetEdits();
     d->depth = 0;
   }
   return std::exchange(d->reactionFailures, {});

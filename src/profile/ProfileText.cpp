@@ -3,20 +3,40 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace brakvell {
 
 namespace {
-constexpr const char* kCodePage = "GBK";
-}
 
-std::optional<QByteArray> toCodePage(const QString& text) {
+constexpr const char* kCodePage = "GBK";
+
+bool isAscii(QStringView text) {
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
-  if (ascii) return text.toLatin1();
+  return ascii;
+}
+}  // namespace
+
+std::optional<QByteArray> toCodePage(QStringView text) {
+  if (isAscii(text)) return text.toLatin1();
   QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
   QByteArray bytes = encoder(text);
   if (encoder.hasError() || fromCodePage(bytes) != text) return std::nullopt;
   return bytes;
+}
+
+bool toCodePage(QStringView text, NameBytes& out) {
+  if (isAscii(text)) {
+    out.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = char(text[i].unicode());
+    return true;
+  }
+  const auto bytes = toCodePage(text);
+  if (!bytes) return false;
+  out.resize(bytes->size());
+  std::copy(bytes->begin(), bytes->end(), out.begin());
+  return true;
 }
 
 QString fromCodePage(QByteArrayView bytes) {
