@@ -41,6 +41,14 @@ constexpr RecordKey recordKeys[] = {
 
 const QString assignQualKey = QStringLiteral("AssignQual");
 
+// The record keys of one file, in their order.
+QStringList keysIn(bool careerFile) {
+  QStringList keys;
+  for (const RecordKey& row : recordKeys)
+    if (row.inCareerFile == careerFile) keys.append(QLatin1String(row.key));
+  return keys;
+}
+
 // "PATROL 007", "CAREER 010": record sections carry three digits (records stay below 1000).
 QString recordSection(QLatin1StringView prefix, int record) {
   const char16_t digits[] = {u' ', char16_t(u'0' + record / 100 % 10),
@@ -113,13 +121,14 @@ void CareerEditor::chooseRecord() {
   confirm_->setEnabled(true);
   const QString careerSection = recordSection(careerPrefix, record);
   const QString patrolSection = recordSection(patrolPrefix, record);
-  for (size_t i = 0; i < std::size(recordKeys); ++i) {
-    const RecordKey& row = recordKeys[i];
-    const QString key = QLatin1String(row.key);
-    boxes_[i]->setText(row.inCareerFile ? form_.GetINI(careerSection, key, careerFilePath_)
-                                        : form_.GetINI(patrolSection, key, patrolFilePath_));
-  }
-  assignQual_->setChecked(form_.GetINI(patrolSection, assignQualKey, patrolFilePath_) != u"No");
+  static const QStringList careerKeys = keysIn(true);
+  static const QStringList patrolKeys = keysIn(false) << assignQualKey;
+  const QStringList careerValues = form_.GetINIs(careerSection, careerKeys, careerFilePath_);
+  const QStringList patrolValues = form_.GetINIs(patrolSection, patrolKeys, patrolFilePath_);
+  auto nextCareer = careerValues.begin(), nextPatrol = patrolValues.begin();
+  for (size_t i = 0; i < std::size(recordKeys); ++i)
+    boxes_[i]->setText(recordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++);
+  assignQual_->setChecked(*nextPatrol != u"No");
 }
 
 void CareerEditor::save() {

@@ -144,12 +144,16 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
                                                   QByteArrayView key) const {
   Location found;
   if (utf16_) return found;
-  // A single lookup scans for its header; from the second on the index pays.
-  const qsizetype body = looked_ ? indexedBody(section) : scannedBody(section);
-  looked_ = true;
-  if (body < 0) return found;
-  if (body != keysOf_) {
+  // A single lookup scans for its header; from the second on the index pays, and a run of
+  // lookups in one section finds it at once.
+  qsizetype body = keysOf_;
+  if (body < 0 || !sameName(section, keysSection_)) {
+    body = looked_ ? indexedBody(section) : scannedBody(section);
+    looked_ = true;
+    if (body < 0) return found;
     keysOf_ = body;
+    keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
+    std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
     keysIndexed_ = false;
     return scannedKey(body, key);
   }

@@ -75,7 +75,8 @@ class ProfileDocument {
   mutable bool looked_ = false;       // the next lookup uses the section index
   mutable qsizetype indexedTo_ = -1;  // every header whose '[' lies before it is indexed
   mutable NameIndex headers_;
-  mutable qsizetype keysOf_ = -1;  // the body of the section looked up last
+  mutable qsizetype keysOf_ = -1;   // the body of the section looked up last
+  mutable QByteArray keysSection_;  // and its name as that lookup spelled it
   mutable bool keysIndexed_ = false;
   mutable qsizetype keysInsertAt_ = -1;  // that section's insertion point
   mutable NameIndex keys_;

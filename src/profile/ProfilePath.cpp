@@ -40,12 +40,21 @@ QString matchEntry(const QString& folder, const QString& name) {
 
 }  // namespace
 
-QString resolveProfilePath(const QString& spelled) {
+QString normalizedProfilePath(const QString& spelled) {
   QString text = spelled;
   text.replace(u'\\', u'/');
   if (text.isEmpty()) text = QStringLiteral(".");
 #ifdef Q_OS_WIN
   return QDir::cleanPath(text);
+#else
+  return text;
+#endif
+}
+
+QString resolveProfilePath(const QString& spelled) {
+  const QString text = normalizedProfilePath(spelled);
+#ifdef Q_OS_WIN
+  return text;
 #else
   if (QFileInfo::exists(text)) return text;  // spelled as it is on disk
   QString result = text.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
@@ -79,9 +88,15 @@ QString profileFileKey(const QString& resolved) {
   // one stat, where a canonical path costs a look-up per folder.
   struct stat info;
   if (::stat(QFile::encodeName(resolved).constData(), &info) == 0)
-    return QStringLiteral("inode:%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+    return inodeFileKey(quint64(info.st_dev), quint64(info.st_ino));
   return absoluteProfilePath(resolved);
 #endif
 }
+
+#ifndef Q_OS_WIN
+QString inodeFileKey(quint64 device, quint64 inode) {
+  return QStringLiteral("inode:%1:%2").arg(device).arg(inode);
+}
+#endif
 
 }  // namespace brakvell

@@ -1,6 +1,7 @@
 #include "profile/ProfileStore.h"
 
 #include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
 
@@ -97,6 +98,17 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
   return replacement.finish();
 }
 
+// The file `spelled` names and its bytes: where it is spelled when it is there (the one
+// look-up that costs nothing beyond the read), else where its letter case matches.
+std::pair<QString, FileRead> readSpelled(const QString& spelled) {
+  const QString asSpelled = normalizedProfilePath(spelled);
+  FileRead read = readProfileFile(asSpelled);
+  if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
+  const QString resolved = resolveProfilePath(spelled);
+  if (resolved == asSpelled) return {asSpelled, std::move(read)};
+  return {resolved, readProfileFile(resolved)};
+}
+
 }  // namespace
 
 // One file as one reaction sees it: read once, written once.
@@ -110,16 +122,18 @@ struct Edit {
   ProfileDocument document;
   bool dirty = false;
 
-  Edit(const QString& file, const QString& resolvedPath, const QString& fileKey)
+  Edit(const QString& file, const QString& resolvedPath, const QString& fileKey, FileRead read)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
-    QFile in(resolved);
-    errno = 0;
-    if (in.open(QIODevice::ReadOnly)) {
-      original = in.readAll();
-      exists = true;
-    } else if (const int error = errno; QFileInfo(resolved).isFile()) {
-      unreadable = {QStringLiteral("the file cannot be read: %1").arg(in.errorString()),
-                    error == EACCES || error == EPERM};
+    switch (read.kind) {
+      case FileRead::Kind::Read:
+        exists = true;
+        original = std::move(read.bytes);
+        break;
+      case FileRead::Kind::Unreadable:
+        unreadable = {read.error, read.permissionDenied};
+        break;
+      case FileRead::Kind::Missing:
+        break;
     }
     document = ProfileDocument(original);
   }
@@ -152,11 +166,11 @@ struct ProfileStore::Impl {
   }
 
   // The running reaction's edit of `file`, without reading it.
-  Edit* findEdit(const QString& resolved, const QString& key) {
+  Edit* findEdit(const QString& resolved, const QString& key, bool knownToExist = false) {
     for (auto& edit : edits)
       if (edit->key == key) return edit.get();
     // A file this reaction creates, spelled another way.
-    if (QFileInfo::exists(resolved)) return nullptr;
+    if (knownToExist || QFileInfo::exists(resolved)) return nullptr;
     const QFileInfo info(key);
     for (auto& edit : edits) {
       const QFileInfo other(edit->key);
@@ -171,16 +185,18 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     if (depth == 0) {
-      Edit edit(file, resolveProfilePath(file), {});
+      auto [resolved, read] = readSpelled(file);
+      Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
     if (lastEdit && file == lastSpelling) return use(*lastEdit);
     if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
-    const QString resolved = resolveProfilePath(file);
-    const QString key = profileFileKey(resolved);
-    Edit* edit = findEdit(resolved, key);
+    auto [resolved, read] = readSpelled(file);
+    const bool wasRead = read.kind == FileRead::Kind::Read;
+    const QString key = wasRead ? read.key : profileFileKey(resolved);
+    Edit* edit = findEdit(resolved, key, wasRead);
     if (!edit) {
-      edits.push_back(std::make_unique<Edit>(file, resolved, key));
+      edits.push_back(std::make_unique<Edit>(file, resolved, key, std::move(read)));
       edit = edits.back().get();
     }
     bySpelling.insert(file, edit);
@@ -258,16 +274,35 @@ struct ProfileStore::Impl {
 ProfileStore::ProfileStore() : d(std::make_unique<Impl>()) {}
 ProfileStore::~ProfileStore() = default;
 
+namespace {
+QString valueIn(const ProfileDocument& document, const NameBytes& section, const NameBytes& key) {
+  const auto value = document.value(QByteArrayView(section.data(), section.size()),
+                                    QByteArrayView(key.data(), key.size()));
+  return value ? fromCodePage(*value) : QString();
+}
+}  // namespace
+
 QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
   NameBytes sectionBytes, keyBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes) ||
       !toCodePage(trimmedBlanks(key), keyBytes))
     return {};
-  return d->withEdit(file, [&](Edit& edit) {
-    const auto value = edit.document.value(QByteArrayView(sectionBytes.data(), sectionBytes.size()),
-                                           QByteArrayView(keyBytes.data(), keyBytes.size()));
-    return value ? fromCodePage(*value) : QString();
+  return d->withEdit(file,
+                     [&](Edit& edit) { return valueIn(edit.document, sectionBytes, keyBytes); });
+}
+
+QStringList ProfileStore::GetINIs(const QString& section, const QStringList& keys,
+                                  const QString& file) {
+  QStringList values(keys.size());
+  NameBytes sectionBytes, keyBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
+  d->withEdit(file, [&](Edit& edit) {
+    for (qsizetype i = 0; i < keys.size(); ++i)
+      if (toCodePage(trimmedBlanks(keys[i]), keyBytes))
+        values[i] = valueIn(edit.document, sectionBytes, keyBytes);
+    return true;
   });
+  return values;
 }
 
 bool ProfileStore::WriteINI(const QString& section, const QString& key, const QString& value,

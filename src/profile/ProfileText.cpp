@@ -27,11 +27,13 @@ std::optional<QByteArray> toCodePage(QStringView text) {
 }
 
 bool toCodePage(QStringView text, NameBytes& out) {
-  if (isAscii(text)) {
-    out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = char(text[i].unicode());
-    return true;
+  out.resize(text.size());
+  char* next = out.data();
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) break;
+    *next++ = char(c.unicode());
   }
+  if (next == out.data() + out.size()) return true;  // ASCII
   const auto bytes = toCodePage(text);
   if (!bytes) return false;
   out.resize(bytes->size());
