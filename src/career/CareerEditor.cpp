@@ -50,11 +50,16 @@ QStringList keysIn(bool careerFile) {
 }
 
 // "PATROL 007", "CAREER 010": record sections carry three digits (records stay below 1000).
-QString recordSection(QLatin1StringView prefix, int record) {
+void setRecordSection(QString& section, QLatin1StringView prefix, int record) {
   const char16_t digits[] = {u' ', char16_t(u'0' + record / 100 % 10),
                              char16_t(u'0' + record / 10 % 10), char16_t(u'0' + record % 10)};
-  QString section = prefix;
-  section.append(QStringView(digits, 4));
+  section.resize(0);  // keeps its capacity
+  section.append(prefix).append(QStringView(digits, 4));
+}
+
+QString recordSection(QLatin1StringView prefix, int record) {
+  QString section;
+  setRecordSection(section, prefix, record);
   return section;
 }
 
@@ -103,14 +108,16 @@ void CareerEditor::chooseCareer() {
   patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
   careerFilePath_ = careersRoot_ + career + QStringLiteral("/careers.cfg");
   QStringList entries;
+  QString section;
+  const QString startYear = QStringLiteral("startyear");
   for (int record = 0; record < maxRecords; ++record) {
-    if (form_
-            .GetINI(recordSection(patrolPrefix, record), QStringLiteral("startyear"),
-                    patrolFilePath_)
-            .isEmpty())
-      break;
-    entries.append(QStringLiteral("完成巡逻") + QString::number(record + 1) +
-                   QStringLiteral("次  任务完成后待在基地中"));
+    setRecordSection(section, patrolPrefix, record);
+    if (form_.GetINI(section, startYear, patrolFilePath_).isEmpty()) break;
+    QString& entry = entries.emplace_back();
+    entry.reserve(24);
+    entry.append(u"完成巡逻")
+        .append(QString::number(record + 1))
+        .append(u"次  任务完成后待在基地中");
   }
   records_->addEntries(entries);
 }
