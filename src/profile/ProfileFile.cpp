@@ -19,6 +19,12 @@ namespace brakvell {
 
 namespace {
 
+FileRead ofKind(FileRead::Kind kind) {
+  FileRead read;
+  read.kind = kind;
+  return read;
+}
+
 FileRead unreadable(const QString& error, bool permissionDenied) {
   FileRead read;
   read.kind = FileRead::Kind::Unreadable;
@@ -34,7 +40,9 @@ FileRead unreadable(const QString& error, bool permissionDenied) {
 FileRead readProfileFile(const QString& path) {
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
-    if (!QFileInfo(path).isFile()) return {};
+    const QFileInfo info(path);
+    if (info.isDir()) return ofKind(FileRead::Kind::Folder);
+    if (!info.isFile()) return {};
     return unreadable(in.errorString(), in.error() == QFileDevice::OpenError);
   }
   FileRead read;
@@ -54,8 +62,11 @@ FileRead readProfileFile(const QString& path) {
   const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return {};
     struct stat info;
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (::stat(name.constData(), &info) != 0) return {};
+    if (S_ISDIR(info.st_mode)) return ofKind(FileRead::Kind::Folder);
+    if (!S_ISREG(info.st_mode)) return unreadable(QStringLiteral("not a plain file"), false);
     return unreadable(QString::fromLocal8Bit(std::strerror(error)),
                       error == EACCES || error == EPERM);
   }
@@ -63,8 +74,8 @@ FileRead readProfileFile(const QString& path) {
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     const bool folder = S_ISDIR(info.st_mode);
     ::close(fd);
-    // A folder is no file; anything else that is not a plain file is never read or written.
-    if (folder) return {};
+    if (folder) return ofKind(FileRead::Kind::Folder);
+    // Anything else that is not a plain file is never read, nor replaced.
     return unreadable(QStringLiteral("not a plain file"), false);
   }
   FileRead read;

@@ -8,7 +8,8 @@ namespace brakvell {
 
 struct FileRead {
   enum class Kind {
-    Missing,     // nothing there, or a folder
+    Missing,     // nothing there
+    Folder,      // a folder where the file should be
     Read,        // `bytes` hold the whole file
     Unreadable,  // a file is there, but it could not be read whole
   };

@@ -24,6 +24,9 @@ QString absoluteProfilePath(const QString& resolved);
 QString profileFileKey(const QString& resolved);
 
 #ifndef Q_OS_WIN
+// resolveProfilePath() for a `normalized` path known not to exist as spelled.
+QString matchedProfilePath(const QString& normalized);
+
 // The key of an existing file known by its device and inode.
 QString inodeFileKey(quint64 device, quint64 inode);
 #endif

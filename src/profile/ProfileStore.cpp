@@ -103,10 +103,14 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
 std::pair<QString, FileRead> readSpelled(const QString& spelled) {
   const QString asSpelled = normalizedProfilePath(spelled);
   FileRead read = readProfileFile(asSpelled);
+#ifdef Q_OS_WIN
+  return {asSpelled, std::move(read)};  // the file system ignores letter case
+#else
   if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
-  const QString resolved = resolveProfilePath(spelled);
+  const QString resolved = matchedProfilePath(asSpelled);
   if (resolved == asSpelled) return {asSpelled, std::move(read)};
   return {resolved, readProfileFile(resolved)};
+#endif
 }
 
 }  // namespace
@@ -133,6 +137,7 @@ struct Edit {
         unreadable = {read.error, read.permissionDenied};
         break;
       case FileRead::Kind::Missing:
+      case FileRead::Kind::Folder:
         break;
     }
     document = ProfileDocument(original);
