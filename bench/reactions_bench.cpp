@@ -1,6 +1,7 @@
 // The window's reactions, run for real on the real window (offscreen), each against the
 // floor of the files it touches: reading each file's bytes once, plus one atomic
-// replacement of each file it writes. Settings reactions run on the demo settings file and
+// replacement of each file it writes, measured in the same state of the program as the
+// reaction and also in a loop of its own. Settings reactions run on the demo settings file and
 // on the same file grown ten times; career reactions on a demo career and on a career of
 // 100 records. Every timed iteration is one complete reaction, driven through the
 // control's own signal; whatever it needs first happens outside the timed part.
@@ -406,6 +407,19 @@ double seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+// Reads each file the reaction touches once and replaces each it writes by its bytes;
+// returns the seconds it took.
+double floorOnce(const Game& game, const Reaction& reaction) {
+  const auto start = Clock::now();
+  for (File file : reaction.reads) {
+    const QString path = game.path(file);
+    const QByteArray bytes = readAll(path);
+    if (std::find(reaction.writes.begin(), reaction.writes.end(), file) != reaction.writes.end())
+      replace(path, bytes);
+  }
+  return seconds(start, Clock::now());
+}
+
 void runReaction(benchmark::State& state, const Reaction& reaction, Size size) {
   Fixture f(size);
   if (reaction.setUp) reaction.setUp(f);
@@ -431,22 +445,24 @@ void runReaction(benchmark::State& state, const Reaction& reaction, Size size) {
     state.SkipWithError("a reaction did not replace exactly the files it writes");
   else if (!reaction.holds(f))
     state.SkipWithError("the reaction did not have its effect");
+
+  // The floor in the state the reaction meets: right after the event loop has painted what
+  // a reaction changed. (In a loop of its own every cache stays warm, and the same reads
+  // take a half to a third of the time.)
+  const int floorRounds = int(std::min<benchmark::IterationCount>(state.iterations(), 2000));
+  double floorSeconds = 0;
+  for (int i = 0; i < floorRounds; ++i) {
+    once(round++, false);
+    QCoreApplication::processEvents();
+    floorSeconds += floorOnce(f.game, reaction);
+  }
+  state.counters["floor_us"] = floorSeconds / floorRounds * 1e6;
 }
 
-// Reading each file the reaction touches once, and replacing each it writes by its bytes.
+// The floor alone, in a loop of its own.
 void runFloor(benchmark::State& state, const Reaction& reaction, Size size) {
   const Game game(size);
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (File file : reaction.reads) {
-      const QString path = game.path(file);
-      const QByteArray bytes = readAll(path);
-      if (std::find(reaction.writes.begin(), reaction.writes.end(), file) != reaction.writes.end())
-        replace(path, bytes);
-    }
-    const auto end = Clock::now();
-    state.SetIterationTime(seconds(start, end));
-  }
+  for (auto _ : state) state.SetIterationTime(floorOnce(game, reaction));
 }
 
 QString sizeName(const Reaction& reaction, Size size) {

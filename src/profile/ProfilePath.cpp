@@ -6,6 +6,7 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -32,20 +33,29 @@ bool sameIgnoringCase(QByteArrayView a, QByteArrayView b) {
 // The entry of `folder` that `name` spells without regard to case (the first in byte order),
 // or empty.
 QByteArray matchEntry(const QByteArray& folder, QByteArrayView name) {
-  DIR* dir = ::opendir(folder.constData());
-  if (!dir) return {};
+  // The folder's entries straight from the system: opendir() would add a status call.
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {};
   QByteArray best;
-  while (const dirent* entry = ::readdir(dir)) {
-    const QByteArrayView bytes(entry->d_name);
-    if (bytes == name) {  // a dangling link spelled exactly
-      best = bytes.toByteArray();
-      break;
+  alignas(dirent64) char buffer[32768];
+  for (bool done = false; !done;) {
+    const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const QByteArrayView bytes(entry->d_name);
+      if (bytes == name) {  // a dangling link spelled exactly
+        best = bytes.toByteArray();
+        done = true;
+        break;
+      }
+      if (bytes == "." || bytes == ".." || (!best.isEmpty() && QByteArrayView(best) < bytes))
+        continue;
+      if (sameIgnoringCase(bytes, name)) best = bytes.toByteArray();
     }
-    if (bytes == "." || bytes == ".." || (!best.isEmpty() && QByteArrayView(best) < bytes))
-      continue;
-    if (sameIgnoringCase(bytes, name)) best = bytes.toByteArray();
   }
-  ::closedir(dir);
+  ::close(fd);
   return best;
 }
 #endif
@@ -75,7 +85,7 @@ QString resolveProfilePath(const QString& spelled) {
 
 #ifndef Q_OS_WIN
 // In the bytes of the path: a walk looks at every part and every entry of a folder.
-QString matchedProfilePath(const QString& normalized) {
+QString matchedProfilePath(const QString& normalized, LastPart lastPart) {
   const QByteArray path = QFile::encodeName(normalized);
   QByteArray result = path.startsWith('/') ? QByteArrayLiteral("/") : QByteArrayLiteral(".");
   bool matching = true;
@@ -89,6 +99,7 @@ QString matchedProfilePath(const QString& normalized) {
     if (!result.endsWith('/')) result += '/';
     const qsizetype partAt = result.size();
     result += part;
+    if (lastPart == LastPart::AsSpelled && end == path.size()) break;
     if (matching && part != ".." && ::access(result.constData(), F_OK) != 0) {
       const QByteArray entry = matchEntry(folder, part);
       if (entry.isEmpty()) {
@@ -100,6 +111,16 @@ QString matchedProfilePath(const QString& normalized) {
     }
   }
   return QFile::decodeName(result);
+}
+
+QString matchedLastPart(const QString& path) {
+  const QByteArray bytes = QFile::encodeName(path);
+  const qsizetype slash = bytes.lastIndexOf('/');
+  const QByteArray folder =
+      slash < 0 ? QByteArrayLiteral(".") : bytes.first(qMax<qsizetype>(slash, 1));
+  const QByteArray entry = matchEntry(folder, QByteArrayView(bytes).sliced(slash + 1));
+  if (entry.isEmpty()) return {};
+  return QFile::decodeName(bytes.first(slash + 1) + entry);
 }
 #endif
 

@@ -24,8 +24,14 @@ QString absoluteProfilePath(const QString& resolved);
 QString profileFileKey(const QString& resolved);
 
 #ifndef Q_OS_WIN
-// resolveProfilePath() for a `normalized` path known not to exist as spelled.
-QString matchedProfilePath(const QString& normalized);
+// resolveProfilePath() for a `normalized` path known not to exist as spelled. AsSpelled
+// leaves the last part unmatched, for a caller that looks for it itself (matchedLastPart).
+enum class LastPart { Matched, AsSpelled };
+QString matchedProfilePath(const QString& normalized, LastPart lastPart = LastPart::Matched);
+
+// `path` with its last part matched without regard to case among its folder's entries, or
+// empty when none matches.
+QString matchedLastPart(const QString& path);
 
 // The key of an existing file known by its device and inode.
 QString inodeFileKey(quint64 device, quint64 inode);

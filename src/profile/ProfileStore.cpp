@@ -107,9 +107,15 @@ std::pair<QString, FileRead> readSpelled(const QString& spelled) {
   return {asSpelled, std::move(read)};  // the file system ignores letter case
 #else
   if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
-  const QString resolved = matchedProfilePath(asSpelled);
-  if (resolved == asSpelled) return {asSpelled, std::move(read)};
-  return {resolved, readProfileFile(resolved)};
+  // The folders matched, the file itself is looked for by reading it.
+  QString resolved = matchedProfilePath(asSpelled, LastPart::AsSpelled);
+  if (resolved != asSpelled) read = readProfileFile(resolved);
+  if (read.kind != FileRead::Kind::Missing) return {resolved, std::move(read)};
+  if (QString matched = matchedLastPart(resolved); !matched.isEmpty()) {
+    resolved = std::move(matched);
+    read = readProfileFile(resolved);
+  }
+  return {resolved, std::move(read)};
 #endif
 }
 
