@@ -298,7 +298,8 @@ const Row kRows[] = {
      },
      {failed(), failed(), failed(), failed(), failed(), failed()}},
 
-    // Only year keys that hold a value are written: without the file there are none.
+    // Only year keys that hold a value are written: without the file there are none. A file
+    // that cannot be read still holds them, so the lost change is reported.
     {"Command3_EquipmentYear",
      Target::Settings,
      [](SafetyWindow& w) {
@@ -312,10 +313,10 @@ const Row kRows[] = {
      [](const SafetyWindow&) {
        return storedValue("EQUIP0", "Year0") == "1945" && storedValue("EQUIP0", "Year2") == "1945";
      },
-     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed(), failed()}},
 
     // "1942.0" is written back as "1942" by the nested year choice; without the file the
-    // gun has no year, and no date is written.
+    // gun has no year, and no date is written. One that cannot be read has one.
     {"Combo9_GunWithNestedYear",
      Target::Settings,
      nothing,
@@ -324,7 +325,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE4", "Year") == "1942"; },
-     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed(), failed()}},
 
     {"Combo10_GunYear",
      Target::Settings,
@@ -360,7 +361,8 @@ const Row kRows[] = {
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "AP") == "150"; },
      {failed(), failed(), failed(), failed(), failed(), failed()}},
 
-    // Switching off writes present keys only: without the file there are none.
+    // Switching off writes present keys only: without the file there are none; a file that
+    // cannot be read still holds them.
     {"Check1_FatigueOff",
      Target::Settings,
      nothing,
@@ -372,7 +374,7 @@ const Row kRows[] = {
        return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
               storedValue("FATIGUE_COEF", "RegularFactor00") == "0.00";
      },
-     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed(), failed()}},
 
     // Switching on always writes its 21 keys.
     {"Check1_FatigueOn",
