@@ -1,7 +1,7 @@
-// Every reaction that writes, against every fault of the disk: the faulting action runs
-// in a copy of the program as an ordinary user (so that a refusal is real also for root)
-// and must give its message and change no file; then, without the fault, the same action
-// of the program must work.
+// Every reaction that writes, against every fault of the disk at the files it writes or
+// reads: the faulting action runs in a copy of the program as an ordinary user (so that a
+// refusal is real also for root) and must give its message and change no file; then,
+// without the fault, the same action of the program must work.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
@@ -31,17 +32,26 @@ using test::SafetyWindow;
 using test::storedValue;
 using Shown = std::vector<Message>;
 
-enum class Fault { ReadOnlyFile, ReadOnlyFolder, MissingFolder, FolderInTheWay, FullDisk };
-constexpr Fault kFaults[] = {Fault::ReadOnlyFile, Fault::ReadOnlyFolder, Fault::MissingFolder,
-                             Fault::FolderInTheWay, Fault::FullDisk};
-const char* const kFaultNames[] = {"ReadOnlyFile", "ReadOnlyFolder", "MissingFolder",
-                                   "FolderInTheWay", "FullDisk"};
+enum class Fault {
+  ReadOnlyFile,
+  ReadOnlyFolder,
+  MissingFolder,
+  FolderInTheWay,
+  FullDisk,
+  UnreadableFile
+};
+constexpr Fault kFaults[] = {Fault::ReadOnlyFile,   Fault::ReadOnlyFolder, Fault::MissingFolder,
+                             Fault::FolderInTheWay, Fault::FullDisk,       Fault::UnreadableFile};
+const char* const kFaultNames[] = {"ReadOnlyFile",   "ReadOnlyFolder", "MissingFolder",
+                                   "FolderInTheWay", "FullDisk",       "UnreadableFile"};
+constexpr int kFaultCount = int(std::size(kFaults));
 
 bool refusedForPermission(Fault fault) {
-  return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder;
+  return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder ||
+         fault == Fault::UnreadableFile;
 }
 
-// The file an action writes; a folder fault hits the folder that holds it.
+// The file at fault: one the action writes or reads; a folder fault hits its folder.
 enum class Target { Settings, SettingsBackup, CareerFile, PatrolFile };
 
 const QString kCareer = QStringLiteral("Atlantic");
@@ -82,7 +92,8 @@ enum class Outcome {
   StartupFailure,  // the start-up message; the program ends without showing its window
   BackupFailure,   // the career backup could not be made, so the save wrote nothing
   NothingToWrite,  // the reaction finds no present key to write: no message, no change
-  Unaffected,      // the action does not write where the fault is: it works
+  Unaffected,      // the action does not write where the fault is: it works, and the
+                   // file at fault keeps its bytes
 };
 
 struct Expect {
@@ -170,6 +181,43 @@ bool careerRecordSaved(const SafetyWindow& window) {
          careerValue(window, Target::PatrolFile, "PromotionsNb") == "5";
 }
 
+// The settings changed since the backup was made, so that a restore shows.
+void fatigueSwitchedOff(SafetyWindow& window) {
+  test::click(window.control<ChoiceCheck>("Check1"));
+}
+
+int pressCommand1(SafetyWindow& window, Shown& shown) {
+  press(window, "Command1");
+  return took(window, shown);
+}
+
+bool settingsAreTheBackup(const SafetyWindow& window) {
+  return window.game.settings() == readBytes(realPath(window, Target::SettingsBackup));
+}
+
+// A game folder the program has never started in.
+void withoutBackup(SafetyWindow& window) {
+  ASSERT_TRUE(QFile::remove(realPath(window, Target::SettingsBackup)));
+}
+
+bool backupMade(const SafetyWindow& window) {
+  return QFileInfo(realPath(window, Target::SettingsBackup)).isFile() &&
+         settingsAreTheBackup(window);
+}
+
+// A fatigue value changed by hand since the first start, which start-up writes over.
+void fatigueChangedByHand(SafetyWindow& window) {
+  ASSERT_TRUE(ProfileStore().WriteINI("FATIGUE_COEF", "SpecificFactor60", "-0.2",
+                                      realPath(window, Target::Settings)));
+}
+
+// The fatigue-off values written, and the backup still as the first start made it.
+bool startedKeepingTheBackup(const SafetyWindow& window) {
+  return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
+         readBytes(realPath(window, Target::SettingsBackup)) ==
+             readBytes(test::sourcePath("demo/game/data/cfg/basic.cfg"));
+}
+
 // The whole program, as started from the game folder.
 int startProgram(SafetyWindow&, Shown& shown) {
   test::RecordedMessages messages;
@@ -191,9 +239,7 @@ struct Row {
   int (*act)(SafetyWindow&, Shown&);
   bool (*worked)(const SafetyWindow&);
   // By fault, in the order of kFaults; no value: not a case of its own (see the comment).
-  std::optional<Expect> cells[5];
-  // The file made read-only, where it is not the target.
-  std::optional<Target> readOnlyInstead = std::nullopt;
+  std::optional<Expect> cells[kFaultCount];
   // The file-size limit of the full disk, where it is not kFullDisk.
   rlim_t (*fullDiskLimit)(const SafetyWindow&) = nullptr;
 };
@@ -210,7 +256,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeTube01") == "6"; },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
     {"Combo6_ReserveTorpedoType",
      Target::Settings,
@@ -223,7 +269,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeResIntern00") == "6"; },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
     {"Combo8_ExtraTorpedoType",
      Target::Settings,
@@ -236,7 +282,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeResExtra00") == "6"; },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
     // The count key is written whatever the file holds, so a missing file is reported too.
     {"Combo14_ReserveCount",
@@ -250,9 +296,10 @@ const Row kRows[] = {
        return storedValue("SUBMARINE_AMMO3", "ForeResIntern") == "7" &&
               storedValue("SUBMARINE_AMMO3", "ForeResIntern06") == "0";
      },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
-    // Only year keys that hold a value are written: without the file there are none.
+    // Only year keys that hold a value are written: without the file there are none. A file
+    // that cannot be read still holds them, so the lost change is reported.
     {"Command3_EquipmentYear",
      Target::Settings,
      [](SafetyWindow& w) {
@@ -266,10 +313,10 @@ const Row kRows[] = {
      [](const SafetyWindow&) {
        return storedValue("EQUIP0", "Year0") == "1945" && storedValue("EQUIP0", "Year2") == "1945";
      },
-     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed(), failed()}},
 
     // "1942.0" is written back as "1942" by the nested year choice; without the file the
-    // gun has no year, and no date is written.
+    // gun has no year, and no date is written. One that cannot be read has one.
     {"Combo9_GunWithNestedYear",
      Target::Settings,
      nothing,
@@ -278,7 +325,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE4", "Year") == "1942"; },
-     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed(), failed()}},
 
     {"Combo10_GunYear",
      Target::Settings,
@@ -288,7 +335,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "Year") == "1944"; },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
     {"Combo11_GunMonth",
      Target::Settings,
@@ -298,7 +345,7 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "Month") == "12"; },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
     {"Command2_GunCounts",
      Target::Settings,
@@ -312,9 +359,10 @@ const Row kRows[] = {
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "AP") == "150"; },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
-    // Switching off writes present keys only: without the file there are none.
+    // Switching off writes present keys only: without the file there are none; a file that
+    // cannot be read still holds them.
     {"Check1_FatigueOff",
      Target::Settings,
      nothing,
@@ -326,7 +374,7 @@ const Row kRows[] = {
        return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
               storedValue("FATIGUE_COEF", "RegularFactor00") == "0.00";
      },
-     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed()}},
+     {failed(), failed(), kNothingToWrite, kNothingToWrite, failed(), failed()}},
 
     // Switching on always writes its 21 keys.
     {"Check1_FatigueOn",
@@ -340,22 +388,27 @@ const Row kRows[] = {
        return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-0.1" &&
               storedValue("FATIGUE_COEF", "RegularFactor00") == "0.01";
      },
-     {failed(), failed(), failed(), failed(), failed()}},
+     {failed(), failed(), failed(), failed(), failed(), failed()}},
 
     // The missing folder takes the backup with it.
     {"Command1_Restore",
      Target::Settings,
-     [](SafetyWindow& w) { test::click(w.control<ChoiceCheck>("Check1")); },
-     [](SafetyWindow& w, Shown& shown) {
-       press(w, "Command1");
-       return took(w, shown);
-     },
-     [](const SafetyWindow& w) {
-       return w.game.settings() == readBytes(realPath(w, Target::SettingsBackup));
-     },
+     fatigueSwitchedOff,
+     pressCommand1,
+     settingsAreTheBackup,
      {Expect{Outcome::RestoreFailure}, Expect{Outcome::RestoreFailure},
       Expect{Outcome::RestoreFailure}, Expect{Outcome::RestoreFailure},
-      Expect{Outcome::RestoreFailure}}},
+      Expect{Outcome::RestoreFailure}, Expect{Outcome::RestoreFailure}}},
+
+    // The backup is only read: read-only it restores as ever, and a full disk cannot hurt
+    // it. Its folder is the settings file's (the row above).
+    {"Command1_Backup",
+     Target::SettingsBackup,
+     fatigueSwitchedOff,
+     pressCommand1,
+     settingsAreTheBackup,
+     {Expect{Outcome::Unaffected}, std::nullopt, std::nullopt, Expect{Outcome::RestoreFailure},
+      std::nullopt, Expect{Outcome::RestoreFailure}}},
 
     // The first save of a run backs the career up first: reading the files is enough for
     // that, except where one is missing (left out of the backup); a full disk stops it.
@@ -368,7 +421,7 @@ const Row kRows[] = {
      },
      careerRecordSaved,
      {failed(Target::CareerFile), failed(Target::CareerFile), failed(Target::CareerFile),
-      failed(Target::CareerFile), Expect{Outcome::BackupFailure}}},
+      failed(Target::CareerFile), Expect{Outcome::BackupFailure}, Expect{Outcome::BackupFailure}}},
 
     // Later saves: the career file is written first, so a fault of the career folder
     // names it.
@@ -381,7 +434,7 @@ const Row kRows[] = {
      },
      careerRecordSaved,
      {failed(Target::CareerFile), failed(Target::CareerFile), failed(Target::CareerFile),
-      failed(Target::CareerFile), failed(Target::CareerFile)}},
+      failed(Target::CareerFile), failed(Target::CareerFile), failed(Target::CareerFile)}},
 
     // The patrol file alone at fault; its folder is the career file's (the row above).
     // The full disk leaves room for the career file only.
@@ -394,8 +447,7 @@ const Row kRows[] = {
      },
      careerRecordSaved,
      {failed(Target::PatrolFile), std::nullopt, std::nullopt, failed(Target::PatrolFile),
-      failed(Target::PatrolFile)},
-     std::nullopt,
+      failed(Target::PatrolFile), failed(Target::PatrolFile)},
      [](const SafetyWindow& w) {
        return rlim_t(QFileInfo(realPath(w, Target::CareerFile)).size() +
                      QFileInfo(realPath(w, Target::PatrolFile)).size()) /
@@ -403,19 +455,36 @@ const Row kRows[] = {
      }},
 
     // Step 4 copies basic.cfg to a basic.baa that does not exist yet (one that exists is
-    // never touched), so the read-only file is basic.cfg, which the copy only reads. A
-    // missing folder takes basic.cfg with it: step 2 ends the program with the same message.
+    // never touched: the last row). A missing folder takes basic.cfg with it: step 2 ends
+    // the program with the same message.
     {"Startup_SettingsBackup",
      Target::SettingsBackup,
-     [](SafetyWindow& w) { ASSERT_TRUE(QFile::remove(realPath(w, Target::SettingsBackup))); },
+     withoutBackup,
      startProgram,
-     [](const SafetyWindow& w) {
-       return QFileInfo(realPath(w, Target::SettingsBackup)).isFile() &&
-              readBytes(realPath(w, Target::SettingsBackup)) == w.game.settings();
-     },
-     {Expect{Outcome::Unaffected}, Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure},
-      Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure}},
-     Target::Settings},
+     backupMade,
+     {std::nullopt, Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure},
+      Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure}}},
+
+    // The settings file that step 4 copies: read-only it is copied as ever; one that cannot
+    // be read cannot be backed up, and a folder in its place is no settings file (step 2).
+    // Its folder is the backup's (the row above).
+    {"Startup_SettingsSource",
+     Target::Settings,
+     withoutBackup,
+     startProgram,
+     backupMade,
+     {Expect{Outcome::Unaffected}, std::nullopt, std::nullopt, Expect{Outcome::StartupFailure},
+      std::nullopt, Expect{Outcome::StartupFailure}}},
+
+    // An existing backup is never touched, not even read: read-only or unreadable, the
+    // program starts, and its fatigue step writes basic.cfg beside it.
+    {"Startup_ExistingBackup",
+     Target::SettingsBackup,
+     fatigueChangedByHand,
+     startProgram,
+     startedKeepingTheBackup,
+     {Expect{Outcome::Unaffected}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+      Expect{Outcome::Unaffected}}},
 };
 
 // --- applying a fault ------------------------------------------------------------------
@@ -424,6 +493,7 @@ constexpr QFile::Permissions kReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions kReadOnlyFolder =
     kReadOnly | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+constexpr QFile::Permissions kUnreadable{};
 
 // A fault of the disk at `file` (or its folder) while it lives; the full disk belongs to
 // the process that writes and is not made here.
@@ -433,8 +503,10 @@ class AppliedFault {
       : fault_(fault), file_(file), folder_(QFileInfo(file).absolutePath()) {
     switch (fault_) {
       case Fault::ReadOnlyFile:
+      case Fault::UnreadableFile:
         permissions_ = QFile::permissions(file_);
-        EXPECT_TRUE(QFile::setPermissions(file_, kReadOnly));
+        EXPECT_TRUE(
+            QFile::setPermissions(file_, fault_ == Fault::ReadOnlyFile ? kReadOnly : kUnreadable));
         break;
       case Fault::ReadOnlyFolder:
         permissions_ = QFile::permissions(folder_);
@@ -459,6 +531,7 @@ class AppliedFault {
   ~AppliedFault() {
     switch (fault_) {
       case Fault::ReadOnlyFile:
+      case Fault::UnreadableFile:
         QFile::setPermissions(file_, permissions_);
         break;
       case Fault::ReadOnlyFolder:
@@ -524,9 +597,7 @@ TEST_P(FaultMatrix, GivesItsMessageChangesNoFileAndTheActionWorksWithoutTheFault
   ASSERT_EQ(window.messages.take(), Shown{});
   ASSERT_FALSE(row.worked(window)) << "the action's effect is there before the action";
 
-  const QString file =
-      realPath(window, fault == Fault::ReadOnlyFile && row.readOnlyInstead ? *row.readOnlyInstead
-                                                                           : row.target);
+  const QString file = realPath(window, row.target);
   const rlim_t limit = row.fullDiskLimit ? row.fullDiskLimit(window) : kFullDisk;
   // The start-up copy writes the settings file's bytes.
   const Target written = row.target == Target::SettingsBackup ? Target::Settings : row.target;
@@ -551,6 +622,8 @@ TEST_P(FaultMatrix, GivesItsMessageChangesNoFileAndTheActionWorksWithoutTheFault
     EXPECT_EQ(run.shown, expectedMessages(window, expect, fault));
     if (expect.outcome == Outcome::Unaffected) {
       EXPECT_TRUE(row.worked(window)) << "the action did not work";
+      EXPECT_EQ(readBytes(file), faulted.value(QDir(window.scratch()).relativeFilePath(file)))
+          << "the file at fault changed";
     } else {
       EXPECT_EQ(test::differences(faulted, test::filesBelow(window.scratch())), "");
     }
