@@ -38,6 +38,8 @@ void EquipmentDates::categoryChoice() {
 void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }
 
 void EquipmentDates::change() {
+  // Which years the game has is unknown in a file that cannot be read: not a silent no-op.
+  if (!form_.profile().requireReadable(kSettingsFile)) return;
   const QString year = combo13_->shownText();
   const EquipmentCategory& category = chosenCategory();
   const QString section = QLatin1String(category.section);

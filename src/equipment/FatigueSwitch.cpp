@@ -86,6 +86,8 @@ void FatigueSwitch::setFromSettings() {
 // Each present-test reads just before its write, so it sees the earlier steps' writes
 // (the last off step finds the "0.00" of the second).
 void FatigueSwitch::react() {
+  // Which keys are present is unknown in a file that cannot be read.
+  if (!form_.profile().requireReadable(kSettingsFile)) return;
   for (const FatigueStep& step : check_->isChecked() ? fatigueOff() : fatigueOn())
     for (const auto& [key, text] : step.writes)
       if (!step.onlyIfPresent || !form_.GetINI(kSection, key, kSettingsFile).isEmpty())

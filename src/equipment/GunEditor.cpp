@@ -65,6 +65,9 @@ void GunEditor::write(const QString& key, const QString& value) {
 }
 
 void GunEditor::gunChoice() {
+  // The date the choice writes back cannot be known from a file that cannot be read; the
+  // view still follows the choice.
+  form_.profile().requireReadable(kSettingsFile);
   GunIndex = combo9_->selectedIndex();
   combo10_->setEnabled(true);
   combo11_->setEnabled(true);

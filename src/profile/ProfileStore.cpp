@@ -347,6 +347,14 @@ bool ProfileStore::WriteINI(const QString& section, const QString& key, const QS
   });
 }
 
+bool ProfileStore::requireReadable(const QString& file) {
+  return d->withEdit(file, [&](Edit& edit) {
+    if (edit.unreadable.reason.isEmpty()) return true;
+    d->fail(file, edit.unreadable);
+    return false;
+  });
+}
+
 bool ProfileStore::isPlainFile(const QString& path) const {
   const QFileInfo info(resolveProfilePath(path));
   if (!info.isFile()) return false;

@@ -46,6 +46,10 @@ class ProfileStore {
   bool WriteINI(const QString& section, const QString& key, const QString& value,
                 const QString& file);
 
+  // For a reaction that writes only keys the file already holds: false when the file is
+  // there but cannot be read, which is then kept as a failed write, as a write would be.
+  bool requireReadable(const QString& file);
+
   // True when `path` names an existing plain file (not a folder; on Windows neither
   // hidden nor a system file), with the same path matching as every other access.
   bool isPlainFile(const QString& path) const;
