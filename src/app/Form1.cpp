@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -203,6 +204,9 @@ Form1::~Form1() = default;
 void Form1::buildControls() {
   setWindowTitle("BRAKVELL");
   setWindowIcon(QIcon(pngImage(":/icon.png")));
+  // Also the application's: a new text box lays out its text once in the application's font
+  // before it takes the window's, which would load a face of its own.
+  QApplication::setFont(windowFont());
   setFont(windowFont());
   setFixedSize(px(kClientWidth), px(kClientHeight));
 
