@@ -81,27 +81,25 @@ QFont windowFont() {
 }
 
 QFont controlFont(ControlFont kind, const QFont& fallback) {
-  // Looked up once: each look-up asks the font configuration again.
-  static const QString song =
-      firstInstalled({"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"});
-  static const QString fangSong = firstInstalled({"仿宋_GB2312", "FangSong_GB2312", "FangSong",
-                                                  "仿宋", "AR PL SungtiL GB", "Noto Serif CJK SC"});
+  const QStringList song{"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"};
+  const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312",  "FangSong",
+                             "仿宋",        "AR PL SungtiL GB", "Noto Serif CJK SC"};
   QFont font = fallback;
   switch (kind) {
     case ControlFont::Default:
       return fallback;
     case ControlFont::Song10Regular:
-      font.setFamily(song);
+      font.setFamily(firstInstalled(song));
       font.setPointSizeF(10.5);
       font.setWeight(QFont::Normal);
       break;
     case ControlFont::Song9Bold:
-      font.setFamily(song);
+      font.setFamily(firstInstalled(song));
       font.setPointSizeF(9);
       font.setWeight(QFont::Bold);
       break;
     case ControlFont::FangSong18Bold:
-      font.setFamily(fangSong);
+      font.setFamily(firstInstalled(fangSong));
       font.setPointSizeF(18);
       font.setWeight(QFont::Bold);
       break;
@@ -206,8 +204,9 @@ void Form1::buildControls() {
   setWindowIcon(QIcon(pngImage(":/icon.png")));
   // Also the application's: a new text box lays out its text once in the application's font
   // before it takes the window's, which would load a face of its own.
-  QApplication::setFont(windowFont());
-  setFont(windowFont());
+  const QFont standard = windowFont();
+  QApplication::setFont(standard);
+  setFont(standard);
   setFixedSize(px(kClientWidth), px(kClientHeight));
 
   auto* tabs = new TabControl(this);
