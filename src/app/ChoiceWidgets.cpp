@@ -94,6 +94,8 @@ void ChoiceList::clearEntries() { clear(); }
 
 void ChoiceList::addEntry(const QString& text) { addItem(text); }
 
+void ChoiceList::addEntries(const QStringList& texts) { addItems(texts); }
+
 void ChoiceList::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&

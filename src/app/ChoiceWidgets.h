@@ -60,6 +60,8 @@ class ChoiceList : public QListWidget {
   int selectedIndex() const;
   void clearEntries();
   void addEntry(const QString& text);
+  // Appends entries at once (a single insertion for the view); no reaction.
+  void addEntries(const QStringList& texts);
 
  signals:
   void chosen(int row);

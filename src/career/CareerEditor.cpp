@@ -41,14 +41,30 @@ constexpr RecordKey recordKeys[] = {
 
 const QString assignQualKey = QStringLiteral("AssignQual");
 
-// "PATROL 007", "CAREER 010": record sections carry three digits.
-QString recordSection(const char* prefix, int record) {
-  return QLatin1String(prefix) + u' ' + QString::number(record).rightJustified(3, u'0');
+// The record keys of one file, in their order.
+QStringList keysIn(bool careerFile) {
+  QStringList keys;
+  for (const RecordKey& row : recordKeys)
+    if (row.inCareerFile == careerFile) keys.append(QLatin1String(row.key));
+  return keys;
 }
 
-QLineEdit* boxOf(const Form1& form, const RecordKey& row) {
-  return form.control<QLineEdit>(QLatin1String(row.control));
+// "PATROL 007", "CAREER 010": record sections carry three digits (records stay below 1000).
+void setRecordSection(QString& section, QLatin1StringView prefix, int record) {
+  const char16_t digits[] = {u' ', char16_t(u'0' + record / 100 % 10),
+                             char16_t(u'0' + record / 10 % 10), char16_t(u'0' + record % 10)};
+  section.resize(0);  // keeps its capacity
+  section.append(prefix).append(QStringView(digits, 4));
 }
+
+QString recordSection(QLatin1StringView prefix, int record) {
+  QString section;
+  setRecordSection(section, prefix, record);
+  return section;
+}
+
+const auto patrolPrefix = QLatin1StringView("PATROL");
+const auto careerPrefix = QLatin1StringView("CAREER");
 
 }  // namespace
 
@@ -63,6 +79,8 @@ CareerEditor::CareerEditor(Form1& form)
       confirm_(form.control<QPushButton>(QStringLiteral("Command4"))),
       warning_(form.control<QLabel>(QStringLiteral("Label29"))),
       blinkTimer_(form.control<QTimer>(QStringLiteral("Timer1"))) {
+  for (const RecordKey& row : recordKeys)
+    boxes_.push_back(form.control<QLineEdit>(QLatin1String(row.control)));
   form_.onChoice(careers_, [this] { chooseCareer(); });
   form_.onChoice(records_, [this] { chooseRecord(); });
   form_.onClick(confirm_, [this] { save(); });
@@ -89,27 +107,35 @@ void CareerEditor::chooseCareer() {
   const QString career = careers_->shownText();
   patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
   careerFilePath_ = careersRoot_ + career + QStringLiteral("/careers.cfg");
+  QStringList entries;
+  QString section;
+  const QString startYear = QStringLiteral("startyear");
   for (int record = 0; record < maxRecords; ++record) {
-    if (form_.GetINI(recordSection("PATROL", record), QStringLiteral("startyear"), patrolFilePath_)
-            .isEmpty())
-      break;
-    records_->addEntry(QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1));
+    setRecordSection(section, patrolPrefix, record);
+    if (form_.GetINI(section, startYear, patrolFilePath_).isEmpty()) break;
+    QString& entry = entries.emplace_back();
+    entry.reserve(24);
+    entry.append(u"完成巡逻")
+        .append(QString::number(record + 1))
+        .append(u"次  任务完成后待在基地中");
   }
+  records_->addEntries(entries);
 }
 
 void CareerEditor::chooseRecord() {
   const int record = records_->selectedIndex();
   if (record < 0) return;
   confirm_->setEnabled(true);
-  const QString careerSection = recordSection("CAREER", record);
-  const QString patrolSection = recordSection("PATROL", record);
-  for (const RecordKey& row : recordKeys) {
-    const QString key = QLatin1String(row.key);
-    boxOf(form_, row)
-        ->setText(row.inCareerFile ? form_.GetINI(careerSection, key, careerFilePath_)
-                                   : form_.GetINI(patrolSection, key, patrolFilePath_));
-  }
-  assignQual_->setChecked(form_.GetINI(patrolSection, assignQualKey, patrolFilePath_) != u"No");
+  const QString careerSection = recordSection(careerPrefix, record);
+  const QString patrolSection = recordSection(patrolPrefix, record);
+  static const QStringList careerKeys = keysIn(true);
+  static const QStringList patrolKeys = keysIn(false) << assignQualKey;
+  const QStringList careerValues = form_.GetINIs(careerSection, careerKeys, careerFilePath_);
+  const QStringList patrolValues = form_.GetINIs(patrolSection, patrolKeys, patrolFilePath_);
+  auto nextCareer = careerValues.begin(), nextPatrol = patrolValues.begin();
+  for (size_t i = 0; i < std::size(recordKeys); ++i)
+    boxes_[i]->setText(recordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++);
+  assignQual_->setChecked(*nextPatrol != u"No");
 }
 
 void CareerEditor::save() {
@@ -119,10 +145,11 @@ void CareerEditor::save() {
     form_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
     return;
   }
-  const QString careerSection = recordSection("CAREER", record);
-  const QString patrolSection = recordSection("PATROL", record);
-  for (const RecordKey& row : recordKeys) {
-    const QString value = boxOf(form_, row)->text();
+  const QString careerSection = recordSection(careerPrefix, record);
+  const QString patrolSection = recordSection(patrolPrefix, record);
+  for (size_t i = 0; i < std::size(recordKeys); ++i) {
+    const RecordKey& row = recordKeys[i];
+    const QString value = boxes_[i]->text();
     if (row.inCareerFile)
       form_.WriteINI(careerSection, QLatin1String(row.key), value, careerFilePath_);
     else
@@ -134,9 +161,10 @@ void CareerEditor::save() {
 }
 
 bool CareerEditor::valuesInRange() {
-  for (const RecordKey& row : recordKeys) {
+  for (size_t i = 0; i < std::size(recordKeys); ++i) {
+    const RecordKey& row = recordKeys[i];
     if (row.upperBound == 0) continue;
-    const std::optional<double> value = toNumber(boxOf(form_, row)->text());
+    const std::optional<double> value = toNumber(boxes_[i]->text());
     if (value && *value >= 0 && *value <= row.upperBound) continue;
     form_.messages().show(QStringLiteral("你出错啦！"),
                           QString::fromUtf16(row.firstLine) + u'\r' +

@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "career/CareerBackups.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 
@@ -56,6 +58,7 @@ class CareerEditor {
   QPushButton* confirm_;
   QLabel* warning_;
   QTimer* blinkTimer_;
+  std::vector<QLineEdit*> boxes_;  // one per record key, in their order
 };
 
 }  // namespace brakvell

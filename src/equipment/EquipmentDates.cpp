@@ -29,10 +29,10 @@ void EquipmentDates::categoryChoice() {
   combo13_->setEnabled(true);
   EquipCategory = QString::number(combo12_->selectedIndex());
   const EquipmentCategory& category = chosenCategory();
-  for (const QString& key : nameKeys(category)) {
-    const QString name = form_.GetINI(category.section, key, kSettingsFile);
-    if (!name.isEmpty()) list1_->addEntry(name);
-  }
+  QStringList names =
+      form_.GetINIs(QLatin1String(category.section), nameKeys(category), kSettingsFile);
+  names.removeAll(QString());
+  list1_->addEntries(names);
 }
 
 void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }
@@ -40,10 +40,11 @@ void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }
 void EquipmentDates::change() {
   const QString year = combo13_->shownText();
   const EquipmentCategory& category = chosenCategory();
+  const QString section = QLatin1String(category.section);
   for (const QString& key : yearKeys(category)) {
     // Only years the game already has are moved; empty keys stay empty.
-    if (!form_.GetINI(category.section, key, kSettingsFile).isEmpty())
-      form_.WriteINI(category.section, key, year, kSettingsFile);
+    if (!form_.GetINI(section, key, kSettingsFile).isEmpty())
+      form_.WriteINI(section, key, year, kSettingsFile);
   }
 }
 

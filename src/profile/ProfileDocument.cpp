@@ -144,15 +144,37 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
                                                   QByteArrayView key) const {
   Location found;
   if (utf16_) return found;
-  // A single lookup scans for its header; from the second on the index pays.
-  found.insertAt = looked_ ? indexedBody(section) : scannedBody(section);
-  looked_ = true;
-  found.section = found.insertAt >= 0;
-  if (!found.section) return found;
+  // A single lookup scans for its header; from the second on the index pays, and a run of
+  // lookups in one section finds it at once.
+  qsizetype body = keysOf_;
+  if (body < 0 || !sameName(section, keysSection_)) {
+    body = looked_ ? indexedBody(section) : scannedBody(section);
+    looked_ = true;
+    if (body < 0) return found;
+    keysOf_ = body;
+    keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
+    std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
+    keysIndexed_ = false;
+    return scannedKey(body, key);
+  }
+  if (!keysIndexed_) indexKeys(body);
+  found.section = true;
+  found.insertAt = keysInsertAt_;
+  if (const qsizetype known = keys_.find(bytes_, key, nameHash(key)); known >= 0) {
+    found.keyBegin = keys_.entries[size_t(known)].lineBegin;
+    found.keyEnd = keys_.entries[size_t(known)].lineEnd;
+  }
+  return found;
+}
 
-  // The section runs to the next header; the first key of the name counts.
+// The key in the section whose body starts at `body`, by a scan up to it. The section runs
+// to the next header; the first key of the name counts.
+ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArrayView key) const {
+  Location found;
+  found.section = true;
+  found.insertAt = body;
   const QByteArrayView all(bytes_);
-  for (qsizetype pos = found.insertAt; pos < all.size();) {
+  for (qsizetype pos = body; pos < all.size();) {
     const qsizetype end = lineEnd(all, pos);
     const QByteArrayView line = all.sliced(pos, end - pos);
     const qsizetype next = nextLine(all, end);
@@ -168,6 +190,25 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
     pos = next;
   }
   return found;
+}
+
+// Every key of the section whose body starts at `body`, and where a new one would go.
+void ProfileDocument::indexKeys(qsizetype body) const {
+  keys_.reset();
+  keysInsertAt_ = body;
+  const QByteArrayView all(bytes_);
+  for (qsizetype pos = body; pos < all.size();) {
+    const qsizetype end = lineEnd(all, pos);
+    const QByteArrayView line = all.sliced(pos, end - pos);
+    const qsizetype next = nextLine(all, end);
+    if (headerName(line)) break;
+    if (const auto name = keyName(line)) {
+      keys_.add(bytes_, {name->data() - all.data(), name->size(), pos, end}, nameHash(*name));
+      keysInsertAt_ = next;
+    }
+    pos = next;
+  }
+  keysIndexed_ = true;
 }
 
 // The body of the first header named `section`, or -1, by a scan that looks at each
@@ -215,21 +256,19 @@ qsizetype ProfileDocument::scannedBody(QByteArrayView section) const {
 // file never indexes the rest.
 qsizetype ProfileDocument::indexedBody(QByteArrayView section) const {
   if (indexedTo_ < 0) {
-    headers_.clear();
-    slots_.assign(64, 0);
+    headers_.reset();
     indexedTo_ = start_;
   }
   const std::uint64_t hash = nameHash(section);
-  size_t slot;
-  if (const qsizetype known = findHeader(section, hash, &slot); known >= 0)
-    return bodyOf(headers_[size_t(known)]);
+  if (const qsizetype known = headers_.find(bytes_, section, hash); known >= 0)
+    return bodyOf(headers_.entries[size_t(known)]);
   while (indexedTo_ < bytes_.size()) {
-    Header header;
+    Named header;
     indexedTo_ = nextHeader(indexedTo_, bytes_.size(), &header);
     if (header.nameSize < 0) continue;
     const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
     const std::uint64_t found = nameHash(name);
-    addHeader(header, found);
+    headers_.add(bytes_, header, found);
     // Not indexed before, so this is the first header of the name.
     if (found == hash && sameName(section, name)) return bodyOf(header);
   }
@@ -238,7 +277,7 @@ qsizetype ProfileDocument::indexedBody(QByteArrayView section) const {
 
 // The first header whose '[' lies in [from, to), or a `header` of nameSize -1; returns
 // where the search goes on.
-qsizetype ProfileDocument::nextHeader(qsizetype from, qsizetype to, Header* header) const {
+qsizetype ProfileDocument::nextHeader(qsizetype from, qsizetype to, Named* header) const {
   header->nameSize = -1;
   const QByteArrayView all(bytes_);
   const char* data = all.data();
@@ -249,68 +288,74 @@ qsizetype ProfileDocument::nextHeader(qsizetype from, qsizetype to, Header* head
     pos = bracket + 1;
     if (!opensLine(data, start_, bracket)) continue;
     if (const auto name = headerName(all.sliced(bracket, to - bracket))) {
-      *header = {name->data() - data, name->size()};
+      header->name = name->data() - data;
+      header->nameSize = name->size();
       return name->data() - data + name->size();
     }
   }
   return to;
 }
 
-qsizetype ProfileDocument::bodyOf(const Header& header) const {
+qsizetype ProfileDocument::bodyOf(const Named& header) const {
   return nextLine(bytes_, lineEnd(bytes_, header.name + header.nameSize));
 }
 
-// The header named `name`, or -1 with `slot` where it would go.
-qsizetype ProfileDocument::findHeader(QByteArrayView name, std::uint64_t hash, size_t* slot) const {
+void ProfileDocument::NameIndex::reset() {
+  entries.clear();
+  slots_.assign(64, 0);
+}
+
+qsizetype ProfileDocument::NameIndex::find(const QByteArray& bytes, QByteArrayView name,
+                                           std::uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
   for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
-    if (slots_[i] == 0) {
-      *slot = i;
-      return -1;
-    }
+    if (slots_[i] == 0) return -1;
     if (std::uint32_t(slots_[i] >> 32) != std::uint32_t(hash)) continue;
     const qsizetype known = qsizetype(std::uint32_t(slots_[i])) - 1;
-    const Header& header = headers_[size_t(known)];
-    if (sameName(name, QByteArrayView(bytes_).sliced(header.name, header.nameSize))) return known;
+    const Named& entry = entries[size_t(known)];
+    if (sameName(name, QByteArrayView(bytes).sliced(entry.name, entry.nameSize))) return known;
   }
 }
 
-// Of the headers of one name the first counts.
-void ProfileDocument::addHeader(const Header& header, std::uint64_t hash) const {
-  if (2 * (headers_.size() + 1) > slots_.size()) {
+void ProfileDocument::NameIndex::add(const QByteArray& bytes, const Named& entry,
+                                     std::uint64_t hash) {
+  if (2 * (entries.size() + 1) > slots_.size()) {
     std::vector<std::uint64_t> old(2 * slots_.size(), 0);
     old.swap(slots_);
     const size_t mask = slots_.size() - 1;
-    for (const std::uint64_t entry : old) {
-      if (entry == 0) continue;
-      size_t i = size_t(entry >> 32) & mask;
+    for (const std::uint64_t slot : old) {
+      if (slot == 0) continue;
+      size_t i = size_t(slot >> 32) & mask;
       while (slots_[i] != 0) i = (i + 1) & mask;
-      slots_[i] = entry;
+      slots_[i] = slot;
     }
   }
-  size_t slot;
-  const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
-  if (const qsizetype known = findHeader(name, hash, &slot); known < 0) {
-    headers_.push_back(header);
-    slots_[slot] = (hash << 32) | headers_.size();
-  } else if (headers_[size_t(known)].name > header.name) {
-    headers_[size_t(known)] = header;
+  const QByteArrayView name = QByteArrayView(bytes).sliced(entry.name, entry.nameSize);
+  if (const qsizetype known = find(bytes, name, hash); known >= 0) {
+    if (entries[size_t(known)].name > entry.name) entries[size_t(known)] = entry;
+    return;
   }
+  size_t i = size_t(hash) & (slots_.size() - 1);
+  while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+  entries.push_back(entry);
+  slots_[i] = (hash << 32) | entries.size();
 }
 
 // `removed` bytes at `at` (a key line, or none at a line start) became `added` ones: later
 // headers move, and those among the new bytes join (a key spelled like a header makes its
-// line one). Beyond the indexed part the index will find them itself.
+// line one). Beyond the indexed part the index will find them itself. The key index goes.
 void ProfileDocument::reindex(qsizetype at, qsizetype removed, qsizetype added) {
+  keysOf_ = -1;
   if (at >= indexedTo_) return;
-  for (Header& header : headers_)
+  for (Named& header : headers_.entries)
     if (header.name > at) header.name += added - removed;
   indexedTo_ += added - removed;
   for (qsizetype pos = at; pos < at + added;) {
-    Header header;
+    Named header;
     pos = nextHeader(pos, at + added, &header);
     if (header.nameSize >= 0)
-      addHeader(header, nameHash(QByteArrayView(bytes_).sliced(header.name, header.nameSize)));
+      headers_.add(bytes_, header,
+                   nameHash(QByteArrayView(bytes_).sliced(header.name, header.nameSize)));
   }
 }
 

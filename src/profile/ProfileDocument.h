@@ -35,30 +35,51 @@ class ProfileDocument {
     qsizetype insertAt = -1;               // after the section's last key line, or after its header
   };
 
-  // A reaction reads many keys: from a document's second lookup on, sections are found by
-  // an index of the first header of each name, kept in step with every write.
-  struct Header {
-    qsizetype name, nameSize;  // the trimmed name within its header line
+  // A name within bytes_ (a header's or a key's), and for a key the bounds of its line.
+  struct Named {
+    qsizetype name = -1, nameSize = -1;
+    qsizetype lineBegin = -1, lineEnd = -1;
   };
 
+  // Names found by their hash (open addressing); of several alike the first counts.
+  class NameIndex {
+   public:
+    void reset();
+    // The entry named `name`, or -1.
+    qsizetype find(const QByteArray& bytes, QByteArrayView name, std::uint64_t hash) const;
+    // Adds `entry`, or moves a known name alike to it when it comes first.
+    void add(const QByteArray& bytes, const Named& entry, std::uint64_t hash);
+    std::vector<Named> entries;
+
+   private:
+    // The low half of a name's hash, then 1 + its index into entries.
+    std::vector<std::uint64_t> slots_;
+  };
+
+  // A reaction reads many keys: from a document's second lookup on, sections are found by
+  // an index of the first header of each name, kept in step with every write; from the
+  // second lookup in one section on, its keys are found by an index, dropped at a write.
   Location locate(QByteArrayView section, QByteArrayView key) const;
+  Location scannedKey(qsizetype body, QByteArrayView key) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;
-  qsizetype nextHeader(qsizetype from, qsizetype to, Header* header) const;
-  qsizetype bodyOf(const Header& header) const;
-  qsizetype findHeader(QByteArrayView name, std::uint64_t hash, size_t* slot) const;
-  void addHeader(const Header& header, std::uint64_t hash) const;
+  qsizetype nextHeader(qsizetype from, qsizetype to, Named* header) const;
+  qsizetype bodyOf(const Named& header) const;
+  void indexKeys(qsizetype body) const;
   void reindex(qsizetype at, qsizetype removed, qsizetype added);
   QByteArray insertionEnding() const;
 
   QByteArray bytes_;
   qsizetype start_ = 0;  // after a UTF-8 byte-order mark
   bool utf16_ = false;
-  mutable bool looked_ = false;       // the next lookup uses the index
+  mutable bool looked_ = false;       // the next lookup uses the section index
   mutable qsizetype indexedTo_ = -1;  // every header whose '[' lies before it is indexed
-  mutable std::vector<Header> headers_;
-  // Open addressing: the low half of a name's hash, then 1 + its index into headers_.
-  mutable std::vector<std::uint64_t> slots_;
+  mutable NameIndex headers_;
+  mutable qsizetype keysOf_ = -1;   // the body of the section looked up last
+  mutable QByteArray keysSection_;  // and its name as that lookup spelled it
+  mutable bool keysIndexed_ = false;
+  mutable qsizetype keysInsertAt_ = -1;  // that section's insertion point
+  mutable NameIndex keys_;
 };
 
 }  // namespace brakvell

@@ -7,64 +7,101 @@
 #ifndef Q_OS_WIN
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace brakvell {
 
 namespace {
 
-QString joined(const QString& folder, const QString& name) {
-  return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+#ifndef Q_OS_WIN
+bool isAscii(QByteArrayView bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
-#ifndef Q_OS_WIN
-// The entry of `folder` that `name` spells without regard to case, or empty.
-QString matchEntry(const QString& folder, const QString& name) {
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+// Names equal without regard to case; ASCII ones without decoding them.
+bool sameIgnoringCase(QByteArrayView a, QByteArrayView b) {
+  if (isAscii(a) && isAscii(b))
+    return a.size() == b.size() && qstrnicmp(a.data(), b.data(), a.size()) == 0;
+  return QFile::decodeName(a.toByteArray())
+             .compare(QFile::decodeName(b.toByteArray()), Qt::CaseInsensitive) == 0;
+}
+
+// The entry of `folder` that `name` spells without regard to case (the first in byte order),
+// or empty.
+QByteArray matchEntry(const QByteArray& folder, QByteArrayView name) {
+  DIR* dir = ::opendir(folder.constData());
   if (!dir) return {};
-  const QByteArray exact = QFile::encodeName(name);
   QByteArray best;
   while (const dirent* entry = ::readdir(dir)) {
-    const QByteArray bytes(entry->d_name);
-    if (bytes == exact) {  // a dangling link spelled exactly
-      best = bytes;
+    const QByteArrayView bytes(entry->d_name);
+    if (bytes == name) {  // a dangling link spelled exactly
+      best = bytes.toByteArray();
       break;
     }
-    if (bytes == "." || bytes == ".." || (!best.isEmpty() && best < bytes)) continue;
-    if (QFile::decodeName(bytes).compare(name, Qt::CaseInsensitive) == 0) best = bytes;
+    if (bytes == "." || bytes == ".." || (!best.isEmpty() && QByteArrayView(best) < bytes))
+      continue;
+    if (sameIgnoringCase(bytes, name)) best = bytes.toByteArray();
   }
   ::closedir(dir);
-  return QFile::decodeName(best);
+  return best;
 }
 #endif
 
 }  // namespace
 
-QString resolveProfilePath(const QString& spelled) {
+QString normalizedProfilePath(const QString& spelled) {
   QString text = spelled;
   text.replace(u'\\', u'/');
   if (text.isEmpty()) text = QStringLiteral(".");
 #ifdef Q_OS_WIN
   return QDir::cleanPath(text);
 #else
-  if (QFileInfo::exists(text)) return text;  // spelled as it is on disk
-  QString result = text.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
-  bool matching = true;
-  for (const QString& part : text.split(u'/', Qt::SkipEmptyParts)) {
-    if (part == u".") continue;
-    QString next = joined(result, part);
-    if (matching && part != u".." && !QFileInfo::exists(next)) {
-      const QString entry = matchEntry(result, part);
-      if (entry.isEmpty())
-        matching = false;
-      else
-        next = joined(result, entry);
-    }
-    result = next;
-  }
-  return result;
+  return text;
 #endif
 }
+
+QString resolveProfilePath(const QString& spelled) {
+  const QString text = normalizedProfilePath(spelled);
+#ifdef Q_OS_WIN
+  return text;
+#else
+  if (QFileInfo::exists(text)) return text;  // spelled as it is on disk
+  return matchedProfilePath(text);
+#endif
+}
+
+#ifndef Q_OS_WIN
+// In the bytes of the path: a walk looks at every part and every entry of a folder.
+QString matchedProfilePath(const QString& normalized) {
+  const QByteArray path = QFile::encodeName(normalized);
+  QByteArray result = path.startsWith('/') ? QByteArrayLiteral("/") : QByteArrayLiteral(".");
+  bool matching = true;
+  for (qsizetype begin = 0; begin < path.size();) {
+    qsizetype end = path.indexOf('/', begin);
+    if (end < 0) end = path.size();
+    const QByteArrayView part = QByteArrayView(path).sliced(begin, end - begin);
+    begin = end + 1;
+    if (part.isEmpty() || part == ".") continue;
+    const QByteArray folder = result;
+    if (!result.endsWith('/')) result += '/';
+    const qsizetype partAt = result.size();
+    result += part;
+    if (matching && part != ".." && ::access(result.constData(), F_OK) != 0) {
+      const QByteArray entry = matchEntry(folder, part);
+      if (entry.isEmpty()) {
+        matching = false;
+      } else {
+        result.truncate(partAt);
+        result += entry;
+      }
+    }
+  }
+  return QFile::decodeName(result);
+}
+#endif
 
 QString absoluteProfilePath(const QString& resolved) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(resolved));
@@ -79,9 +116,15 @@ QString profileFileKey(const QString& resolved) {
   // one stat, where a canonical path costs a look-up per folder.
   struct stat info;
   if (::stat(QFile::encodeName(resolved).constData(), &info) == 0)
-    return QStringLiteral("inode:%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+    return inodeFileKey(quint64(info.st_dev), quint64(info.st_ino));
   return absoluteProfilePath(resolved);
 #endif
 }
+
+#ifndef Q_OS_WIN
+QString inodeFileKey(quint64 device, quint64 inode) {
+  return QStringLiteral("inode:%1:%2").arg(device).arg(inode);
+}
+#endif
 
 }  // namespace brakvell

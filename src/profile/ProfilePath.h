@@ -12,11 +12,23 @@ namespace brakvell {
 // parts stay as spelled.
 QString resolveProfilePath(const QString& spelled);
 
+// `spelled` with `/` as its separator: what resolveProfilePath() gives where the path
+// exists as spelled.
+QString normalizedProfilePath(const QString& spelled);
+
 // A resolved path made absolute and clean, as reported to observers.
 QString absoluteProfilePath(const QString& resolved);
 
 // The key under which one file's edits are gathered: equal for every spelling and link
 // that reaches the same existing file.
 QString profileFileKey(const QString& resolved);
+
+#ifndef Q_OS_WIN
+// resolveProfilePath() for a `normalized` path known not to exist as spelled.
+QString matchedProfilePath(const QString& normalized);
+
+// The key of an existing file known by its device and inode.
+QString inodeFileKey(quint64 device, quint64 inode);
+#endif
 
 }  // namespace brakvell

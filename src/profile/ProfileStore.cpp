@@ -1,6 +1,7 @@
 #include "profile/ProfileStore.h"
 
 #include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
 
@@ -18,7 +19,7 @@ namespace brakvell {
 
 namespace {
 
-QString trimmedBlanks(const QString& text) {
+QStringView trimmedBlanks(QStringView text) {
   qsizetype begin = 0, end = text.size();
   while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) ++begin;
   while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
@@ -97,6 +98,21 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
   return replacement.finish();
 }
 
+// The file `spelled` names and its bytes: where it is spelled when it is there (the one
+// look-up that costs nothing beyond the read), else where its letter case matches.
+std::pair<QString, FileRead> readSpelled(const QString& spelled) {
+  const QString asSpelled = normalizedProfilePath(spelled);
+  FileRead read = readProfileFile(asSpelled);
+#ifdef Q_OS_WIN
+  return {asSpelled, std::move(read)};  // the file system ignores letter case
+#else
+  if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
+  const QString resolved = matchedProfilePath(asSpelled);
+  if (resolved == asSpelled) return {asSpelled, std::move(read)};
+  return {resolved, readProfileFile(resolved)};
+#endif
+}
+
 }  // namespace
 
 // One file as one reaction sees it: read once, written once.
@@ -110,16 +126,19 @@ struct Edit {
   ProfileDocument document;
   bool dirty = false;
 
-  Edit(const QString& file, const QString& resolvedPath, const QString& fileKey)
+  Edit(const QString& file, const QString& resolvedPath, const QString& fileKey, FileRead read)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
-    QFile in(resolved);
-    errno = 0;
-    if (in.open(QIODevice::ReadOnly)) {
-      original = in.readAll();
-      exists = true;
-    } else if (const int error = errno; QFileInfo(resolved).isFile()) {
-      unreadable = {QStringLiteral("the file cannot be read: %1").arg(in.errorString()),
-                    error == EACCES || error == EPERM};
+    switch (read.kind) {
+      case FileRead::Kind::Read:
+        exists = true;
+        original = std::move(read.bytes);
+        break;
+      case FileRead::Kind::Unreadable:
+        unreadable = {read.error, read.permissionDenied};
+        break;
+      case FileRead::Kind::Missing:
+      case FileRead::Kind::Folder:
+        break;
     }
     document = ProfileDocument(original);
   }
@@ -139,6 +158,8 @@ struct ProfileStore::Impl {
   std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
   // Each spelling the running reaction has used, resolved once: a reaction reads many keys.
   QHash<QString, Edit*> bySpelling;
+  QString lastSpelling;
+  Edit* lastEdit = nullptr;
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
@@ -150,11 +171,11 @@ struct ProfileStore::Impl {
   }
 
   // The running reaction's edit of `file`, without reading it.
-  Edit* findEdit(const QString& resolved, const QString& key) {
+  Edit* findEdit(const QString& resolved, const QString& key, bool knownToExist = false) {
     for (auto& edit : edits)
       if (edit->key == key) return edit.get();
     // A file this reaction creates, spelled another way.
-    if (QFileInfo::exists(resolved)) return nullptr;
+    if (knownToExist || QFileInfo::exists(resolved)) return nullptr;
     const QFileInfo info(key);
     for (auto& edit : edits) {
       const QFileInfo other(edit->key);
@@ -169,23 +190,40 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     if (depth == 0) {
-      Edit edit(file, resolveProfilePath(file), {});
+      auto [resolved, read] = readSpelled(file);
+      Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
-    if (Edit* known = bySpelling.value(file)) return use(*known);
-    const QString resolved = resolveProfilePath(file);
-    const QString key = profileFileKey(resolved);
-    Edit* edit = findEdit(resolved, key);
+    if (lastEdit && file == lastSpelling) return use(*lastEdit);
+    if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
+    auto [resolved, read] = readSpelled(file);
+    const bool wasRead = read.kind == FileRead::Kind::Read;
+    const QString key = wasRead ? read.key : profileFileKey(resolved);
+    Edit* edit = findEdit(resolved, key, wasRead);
     if (!edit) {
-      edits.push_back(std::make_unique<Edit>(file, resolved, key));
+      edits.push_back(std::make_unique<Edit>(file, resolved, key, std::move(read)));
       edit = edits.back().get();
     }
     bySpelling.insert(file, edit);
-    return use(*edit);
+    return use(remember(file, edit));
+  }
+
+  // Most reads of a reaction follow one another in one file.
+  Edit& remember(const QString& file, Edit* edit) {
+    lastSpelling = file;
+    lastEdit = edit;
+    return *edit;
+  }
+
+  void forgetEdits() {
+    lastEdit = nullptr;
+    bySpelling.clear();
+    edits.clear();
   }
 
   void dropEdit(const Edit* edit) {
     if (!edit) return;
+    if (edit == lastEdit) lastEdit = nullptr;
     bySpelling.removeIf([edit](const auto& entry) { return entry.value() == edit; });
     std::erase_if(edits, [edit](const auto& owned) { return owned.get() == edit; });
   }
@@ -241,14 +279,35 @@ struct ProfileStore::Impl {
 ProfileStore::ProfileStore() : d(std::make_unique<Impl>()) {}
 ProfileStore::~ProfileStore() = default;
 
+namespace {
+QString valueIn(const ProfileDocument& document, const NameBytes& section, const NameBytes& key) {
+  const auto value = document.value(QByteArrayView(section.data(), section.size()),
+                                    QByteArrayView(key.data(), key.size()));
+  return value ? fromCodePage(*value) : QString();
+}
+}  // namespace
+
 QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
-  const auto sectionBytes = toCodePage(trimmedBlanks(section));
-  const auto keyBytes = toCodePage(trimmedBlanks(key));
-  if (!sectionBytes || !keyBytes) return {};
-  return d->withEdit(file, [&](Edit& edit) {
-    const auto value = edit.document.value(*sectionBytes, *keyBytes);
-    return value ? fromCodePage(*value) : QString();
+  NameBytes sectionBytes, keyBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes) ||
+      !toCodePage(trimmedBlanks(key), keyBytes))
+    return {};
+  return d->withEdit(file,
+                     [&](Edit& edit) { return valueIn(edit.document, sectionBytes, keyBytes); });
+}
+
+QStringList ProfileStore::GetINIs(const QString& section, const QStringList& keys,
+                                  const QString& file) {
+  QStringList values(keys.size());
+  NameBytes sectionBytes, keyBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
+  d->withEdit(file, [&](Edit& edit) {
+    for (qsizetype i = 0; i < keys.size(); ++i)
+      if (toCodePage(trimmedBlanks(keys[i]), keyBytes))
+        values[i] = valueIn(edit.document, sectionBytes, keyBytes);
+    return true;
   });
+  return values;
 }
 
 bool ProfileStore::WriteINI(const QString& section, const QString& key, const QString& value,
@@ -259,7 +318,7 @@ bool ProfileStore::WriteINI(const QString& section, const QString& key, const QS
   };
   if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
     return refuse(QStringLiteral("a section, key or value holds a line break or a NUL"));
-  const QString sectionName = trimmedBlanks(section), keyName = trimmedBlanks(key);
+  const QStringView sectionName = trimmedBlanks(section), keyName = trimmedBlanks(key);
   if (sectionName.isEmpty() || keyName.isEmpty())
     return refuse(QStringLiteral("the section or key name is empty"));
   if (sectionName.contains(u']') || keyName.contains(u'=') || keyName.startsWith(u';') ||
@@ -330,8 +389,7 @@ std::vector<WriteFailure> ProfileStore::endReaction() {
   }
   if (d->depth == 1) {
     commit();
-    d->bySpelling.clear();
-    d->edits.clear();
+    d->forgetEdits();
     d->depth = 0;
   }
   return std::exchange(d->reactionFailures, {});

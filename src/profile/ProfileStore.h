@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,8 @@ class ProfileStore {
 
   // The value of `key` in `section` of `file`; empty for a missing file, section or key.
   QString GetINI(const QString& section, const QString& key, const QString& file);
+  // The values of several keys of one section, each as GetINI reads it, in their order.
+  QStringList GetINIs(const QString& section, const QStringList& keys, const QString& file);
 
   // Sets one key, creating key, section or file as needed. Returns false when the write
   // is refused (line break or NUL, a character code page 936 cannot hold, a UTF-16

@@ -3,20 +3,42 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace brakvell {
 
 namespace {
-constexpr const char* kCodePage = "GBK";
-}
 
-std::optional<QByteArray> toCodePage(const QString& text) {
+constexpr const char* kCodePage = "GBK";
+
+bool isAscii(QStringView text) {
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
-  if (ascii) return text.toLatin1();
+  return ascii;
+}
+}  // namespace
+
+std::optional<QByteArray> toCodePage(QStringView text) {
+  if (isAscii(text)) return text.toLatin1();
   QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
   QByteArray bytes = encoder(text);
   if (encoder.hasError() || fromCodePage(bytes) != text) return std::nullopt;
   return bytes;
+}
+
+bool toCodePage(QStringView text, NameBytes& out) {
+  out.resize(text.size());
+  char* next = out.data();
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) break;
+    *next++ = char(c.unicode());
+  }
+  if (next == out.data() + out.size()) return true;  // ASCII
+  const auto bytes = toCodePage(text);
+  if (!bytes) return false;
+  out.resize(bytes->size());
+  std::copy(bytes->begin(), bytes->end(), out.begin());
+  return true;
 }
 
 QString fromCodePage(QByteArrayView bytes) {

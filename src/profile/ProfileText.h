@@ -4,13 +4,19 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <optional>
 
 namespace brakvell {
 
 // The bytes of `text`, or nothing when code page 936 cannot hold one of its characters.
-std::optional<QByteArray> toCodePage(const QString& text);
+std::optional<QByteArray> toCodePage(QStringView text);
 QString fromCodePage(QByteArrayView bytes);
+
+// The same for names a reaction looks up by the hundred: short ASCII ones need no heap.
+using NameBytes = QVarLengthArray<char, 64>;
+bool toCodePage(QStringView text, NameBytes& out);
 
 }  // namespace brakvell

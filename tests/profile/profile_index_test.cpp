@@ -1,5 +1,6 @@
 // A document that has looked up and written many keys (its section index built up and kept
-// in step with every write) against a freshly parsed one, which finds its section by a scan.
+// in step with every write, the keys of a section indexed at its second lookup) against a
+// freshly parsed one, which finds its section and key by a scan.
 #include "profile/ProfileDocument.h"
 
 #include <QList>
@@ -113,8 +114,11 @@ TEST(Index, KeepsFindingWhatAFreshDocumentFinds) {
     Random random(seed);
     ProfileDocument kept(generate(random));
     std::string log = "seed " + std::to_string(seed) + "\nstart " + shown(kept.bytes()) + "\n";
+    QByteArray section;
     for (int op = 0; op < 60; ++op) {
-      const QByteArray section = random.respelled(random.pick(kSections));
+      // Runs of lookups in one section, as a reaction makes them, build its key index.
+      if (section.isNull() || random.chance(50)) section = random.pick(kSections);
+      section = random.respelled(section);
       const QByteArray key = random.respelled(random.pick(kKeys));
       if (random.chance(50)) {
         ASSERT_EQ(read(kept, section, key), read(ProfileDocument(kept.bytes()), section, key))
