@@ -76,8 +76,20 @@ void measure(benchmark::State& state, const char* program) {
 void Startup_Baseline(benchmark::State& state) { measure(state, "startup_baseline"); }
 void Startup_Editor(benchmark::State& state) { measure(state, "startup_probe"); }
 
-BENCHMARK(Startup_Baseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(Startup_Editor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// Medians of repeated runs; scripts/bench interleaves the two programs' repetitions, so a
+// change in the machine's load falls on both alike.
+BENCHMARK(Startup_Baseline)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(Startup_Editor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-// The editor's own start (window, start-up sequence, show), closed as soon as the window
+// The editor's own start (window, start-up sequence, show), ended as soon as the window
 // has been shown: what the start-up benchmark measures against the baseline.
 #include <QApplication>
-#include <QTimer>
 
 #include "app/Form1.h"
+#include "startup_shown.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   brakvell::Form1 window(messages);
   messages.setParentWidget(&window);
   if (!window.startUp()) return 1;
+  EndWhenShown end(window);
   window.show();
-  QTimer::singleShot(0, &app, &QApplication::quit);
   return app.exec();
 }

@@ -1,10 +1,12 @@
 #include "app/Form1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -55,22 +57,33 @@ class TabControl : public QTabWidget {
   explicit TabControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new LowTabBar(this)); }
 };
 
+// The first of the families that is installed, else the last. The installed families are
+// listed once: asking for one family by name runs a font configuration match each time.
 QString firstInstalled(const QStringList& families) {
+  static const QStringList installed = QFontDatabase::families();
   for (const QString& family : families)
-    if (QFontDatabase::hasFamily(family)) return family;
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
   return families.last();
 }
 
 QFont windowFont() {
-  QFont font(firstInstalled({"Noto Sans CJK SC", "Microsoft YaHei", "SimSun"}));
+  QFont font(
+      firstInstalled({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "SimSun"}));
   font.setPointSizeF(9);
+#ifndef Q_OS_WIN
+  // FreeType hints a glyph by loading its outline the first time the glyph is measured,
+  // drawn or not; unhinted, the widths come from the font's metrics table and only drawn
+  // glyphs are loaded. Anti-aliased, the text looks the same at these sizes. The other
+  // fonts of the window start from this one.
+  font.setHintingPreference(QFont::PreferNoHinting);
+#endif
   return font;
 }
 
 QFont controlFont(ControlFont kind, const QFont& fallback) {
-  const QStringList song{"SimSun", "宋体", "NSimSun", "Noto Serif CJK SC"};
-  const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312", "FangSong", "仿宋",
-                             "Noto Serif CJK SC"};
+  const QStringList song{"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"};
+  const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312",  "FangSong",
+                             "仿宋",        "AR PL SungtiL GB", "Noto Serif CJK SC"};
   QFont font = fallback;
   switch (kind) {
     case ControlFont::Default:
@@ -92,6 +105,14 @@ QFont controlFont(ControlFont kind, const QFont& fallback) {
       break;
   }
   return font;
+}
+
+// Our own images are PNG files: without the format fixed, reading one loads every image
+// format plugin to ask whether it knows the contents.
+QPixmap pngImage(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 // Frames draw their caption in the top border line, which the classic style does.
@@ -133,7 +154,7 @@ QWidget* makeControl(const ControlSpec& row, QWidget* container) {
       return new QPushButton(row.text, container);
     case ControlKind::Picture: {
       auto* picture = new QLabel(container);
-      picture->setPixmap(QPixmap(":/banner.png"));
+      picture->setPixmap(pngImage(":/banner.png"));
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return picture;
     }
@@ -180,8 +201,12 @@ Form1::~Form1() = default;
 
 void Form1::buildControls() {
   setWindowTitle("BRAKVELL");
-  setWindowIcon(QIcon(":/icon.png"));
-  setFont(windowFont());
+  setWindowIcon(QIcon(pngImage(":/icon.png")));
+  // Also the application's: a new text box lays out its text once in the application's font
+  // before it takes the window's, which would load a face of its own.
+  const QFont standard = windowFont();
+  QApplication::setFont(standard);
+  setFont(standard);
   setFixedSize(px(kClientWidth), px(kClientHeight));
 
   auto* tabs = new TabControl(this);
@@ -204,14 +229,14 @@ void Form1::buildControls() {
     QWidget* control = makeControl(row, container);
     control->setObjectName(row.name);
     if (row.kind == ControlKind::Frame) frames.insert(row.name, control);
-    control->setFont(controlFont(row.font, font()));
+    // Controls in the window's font inherit it; setting it would rebuild parts of them.
+    if (row.font != ControlFont::Default) control->setFont(controlFont(row.font, font()));
     if (row.red) {
       QPalette palette = control->palette();
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
       control->setPalette(palette);
     }
     control->setGeometry(pixelGeometry(row, {}));
-    fitLabel(control, row);
     control->setEnabled(row.enabled);
     control->setVisible(row.visible);
     if (row.tabIndex >= 0 && control->focusPolicy() & Qt::TabFocus)
@@ -231,16 +256,20 @@ void Form1::buildControls() {
 }
 
 // The tab strip's height is known only once the tab control is laid out; page controls
-// keep their place relative to the tab control's corner. Labels are fitted again, as the
-// start-up sequence replaces some of their texts.
+// keep their place relative to the tab control's corner. Labels are fitted to their texts
+// when their page is shown, after the start-up sequence has replaced some of them; the
+// hidden pages' texts are not laid out (nor their fonts loaded) before they are needed.
 void Form1::placePageControls() {
   auto* tabs = control<QTabWidget>("SSTab1");
   const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
-  for (const ControlSpec& row : windowContents()) {
-    QWidget* widget = control<QWidget>(row.name);
-    if (row.frame.isEmpty()) widget->move(pixelGeometry(row, offset).topLeft());
-    fitLabel(widget, row);
-  }
+  for (const ControlSpec& row : windowContents())
+    if (row.frame.isEmpty()) control<QWidget>(row.name)->move(pixelGeometry(row, offset).topLeft());
+  const auto fitPage = [this](int page) {
+    for (const ControlSpec& row : windowContents())
+      if (row.page == page) fitLabel(control<QWidget>(row.name), row);
+  };
+  fitPage(tabs->currentIndex());
+  connect(tabs, &QTabWidget::currentChanged, this, fitPage);
 }
 
 void Form1::showEvent(QShowEvent* event) {

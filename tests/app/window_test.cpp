@@ -365,14 +365,15 @@ TEST_F(Window, TabMovesTheFocusInTabIndexOrder) {
 
 TEST_F(Window, FontsAndColoursDifferOnlyWhereTheTablesSay) {
   const auto installed = [](const QString& family) { return QFontDatabase::hasFamily(family); };
+  const QStringList sans{"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "SimSun"};
+  const QStringList song{"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"};
+  const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312",  "FangSong",
+                             "仿宋",        "AR PL SungtiL GB", "Noto Serif CJK SC"};
   const QString windowFamily = QFontInfo(form.font()).family();
-  if (installed("Noto Sans CJK SC")) {
-    EXPECT_EQ(windowFamily, "Noto Sans CJK SC");
+  if (const auto first = std::find_if(sans.begin(), sans.end(), installed); first != sans.end()) {
+    EXPECT_EQ(windowFamily, *first);
   }
   EXPECT_EQ(form.font().pointSizeF(), 9);
-  const QStringList song{"SimSun", "宋体", "NSimSun", "Noto Serif CJK SC"};
-  const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312", "FangSong", "仿宋",
-                             "Noto Serif CJK SC"};
 
   for (const Row& row : table) {
     SCOPED_TRACE(row.name.toStdString());
