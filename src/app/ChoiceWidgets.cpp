@@ -51,8 +51,15 @@ void ChoiceCombo::addEntry(const QString& text) {
 // The opened list closes itself right before it reports the entry the user chose; every
 // other activation of an editable list (Enter, a completion, leaving the field) is not a
 // choice from the list.
+void ChoiceCombo::showPopup() {
+  QComboBox::showPopup();
+  popupShown_ = true;
+}
+
 void ChoiceCombo::hidePopup() {
-  const bool wasOpen = view()->isVisible();
+  // view() would build the popup of a list never opened (a disabled list is closed too).
+  const bool wasOpen = popupShown_ && view()->isVisible();
+  popupShown_ = false;
   QComboBox::hidePopup();
   if (!wasOpen) return;
   closingFromList_ = true;

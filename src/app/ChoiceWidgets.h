@@ -40,6 +40,7 @@ class ChoiceCombo : public QComboBox {
   void chosen(int index);
 
  protected:
+  void showPopup() override;
   void hidePopup() override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -47,6 +48,7 @@ class ChoiceCombo : public QComboBox {
  private:
   void onActivated(int index);
   bool closingFromList_ = false;
+  bool popupShown_ = false;
 };
 
 // A list box; chosen() fires for a user's choice by mouse or keyboard, also of the
