@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
 #include "app/Numbers.h"
@@ -63,6 +66,19 @@ QString recordSection(QLatin1StringView prefix, int record) {
   return section;
 }
 
+// "完成巡逻N次  任务完成后待在基地中" for the record's number N (from 1), in one allocation.
+QString recordEntry(int record) {
+  constexpr std::u16string_view head = u"完成巡逻", tail = u"次  任务完成后待在基地中";
+  char16_t text[head.size() + 3 + tail.size()];
+  char16_t* next = std::copy(head.begin(), head.end(), text);
+  const int number = record + 1;  // below 1000
+  if (number >= 100) *next++ = char16_t(u'0' + number / 100);
+  if (number >= 10) *next++ = char16_t(u'0' + number / 10 % 10);
+  *next++ = char16_t(u'0' + number % 10);
+  next = std::copy(tail.begin(), tail.end(), next);
+  return QString(reinterpret_cast<const QChar*>(text), next - text);
+}
+
 const auto patrolPrefix = QLatin1StringView("PATROL");
 const auto careerPrefix = QLatin1StringView("CAREER");
 
@@ -113,11 +129,7 @@ void CareerEditor::chooseCareer() {
   for (int record = 0; record < maxRecords; ++record) {
     setRecordSection(section, patrolPrefix, record);
     if (form_.GetINI(section, startYear, patrolFilePath_).isEmpty()) break;
-    QString& entry = entries.emplace_back();
-    entry.reserve(24);
-    entry.append(u"完成巡逻")
-        .append(QString::number(record + 1))
-        .append(u"次  任务完成后待在基地中");
+    entries.append(recordEntry(record));
   }
   records_->addEntries(entries);
 }
