@@ -88,8 +88,10 @@ void ChoiceCombo::onActivated(int index) {
   emit chosen(index);
 }
 
-ChoiceList::ChoiceList(QWidget* parent) : QListWidget(parent) {
+ChoiceList::ChoiceList(QWidget* parent) : QListView(parent) {
+  setModel(&entries_);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);  // entries are shown, never typed over
 }
 
 int ChoiceList::selectedIndex() const {
@@ -97,14 +99,31 @@ int ChoiceList::selectedIndex() const {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void ChoiceList::clearEntries() { clear(); }
+int ChoiceList::count() const { return entries_.rowCount(); }
 
-void ChoiceList::addEntry(const QString& text) { addItem(text); }
+QString ChoiceList::entryText(int row) const {
+  return entries_.data(entries_.index(row), Qt::DisplayRole).toString();
+}
 
-void ChoiceList::addEntries(const QStringList& texts) { addItems(texts); }
+void ChoiceList::clearEntries() { entries_.setStringList({}); }
+
+void ChoiceList::addEntry(const QString& text) { addEntries({text}); }
+
+void ChoiceList::addEntries(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  if (entries_.rowCount() == 0) {
+    entries_.setStringList(texts);
+    return;
+  }
+  const int at = entries_.rowCount();
+  entries_.insertRows(at, int(texts.size()));
+  for (int i = 0; i < texts.size(); ++i) entries_.setData(entries_.index(at + i), texts[i]);
+}
+
+void ChoiceList::setCurrentRow(int row) { setCurrentIndex(entries_.index(row)); }
 
 void ChoiceList::mousePressEvent(QMouseEvent* event) {
-  QListWidget::mousePressEvent(event);
+  QListView::mousePressEvent(event);
   if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
       selectedIndex() >= 0)
     emit chosen(selectedIndex());
@@ -112,13 +131,13 @@ void ChoiceList::mousePressEvent(QMouseEvent* event) {
 
 void ChoiceList::mouseMoveEvent(QMouseEvent* event) {
   const int before = selectedIndex();
-  QListWidget::mouseMoveEvent(event);
+  QListView::mouseMoveEvent(event);
   emitIfMoved(before);
 }
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
   const int before = selectedIndex();
-  QListWidget::keyPressEvent(event);
+  QListView::keyPressEvent(event);
   emitIfMoved(before);
 }
 

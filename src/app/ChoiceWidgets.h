@@ -3,7 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 
 namespace brakvell {
 
@@ -53,17 +54,23 @@ class ChoiceCombo : public QComboBox {
 
 // A list box; chosen() fires for a user's choice by mouse or keyboard, also of the
 // entry already selected. Clearing and adding entries never fire it. selectedIndex() is
-// the selected row (-1 when none), not Qt's current row, which focus alone can set.
-class ChoiceList : public QListWidget {
+// the selected row (-1 when none), not Qt's current row, which focus alone can set. The
+// entries are a list of texts shown by the view: a list of a hundred patrols is filled in
+// one step, with no object per entry.
+class ChoiceList : public QListView {
   Q_OBJECT
  public:
   explicit ChoiceList(QWidget* parent = nullptr);
 
   int selectedIndex() const;
+  int count() const;
+  QString entryText(int row) const;
   void clearEntries();
   void addEntry(const QString& text);
-  // Appends entries at once (a single insertion for the view); no reaction.
+  // Appends entries at once; no reaction.
   void addEntries(const QStringList& texts);
+  // Makes `row` the current and selected one, as a click on it does; no reaction.
+  void setCurrentRow(int row);
 
  signals:
   void chosen(int row);
@@ -75,6 +82,7 @@ class ChoiceList : public QListWidget {
 
  private:
   void emitIfMoved(int before);
+  QStringListModel entries_;
 };
 
 // A check box; chosen() fires after a user's click has toggled it, and when code sets

@@ -33,7 +33,7 @@ void chooseCareer(CareerWindow& window, const QString& name) {
 
 QStringList entriesOf(const ChoiceList* list) {
   QStringList entries;
-  for (int i = 0; i < list->count(); ++i) entries.append(list->item(i)->text());
+  for (int i = 0; i < list->count(); ++i) entries.append(list->entryText(i));
   return entries;
 }
 

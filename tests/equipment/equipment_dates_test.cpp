@@ -14,7 +14,7 @@ using test::EquipmentWindow;
 
 QStringList entries(const ChoiceList* list) {
   QStringList texts;
-  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+  for (int row = 0; row < list->count(); ++row) texts << list->entryText(row);
   return texts;
 }
 

@@ -131,10 +131,10 @@ void chooseText(ChoiceCombo* combo, const QString& text) {
 void chooseRow(ChoiceList* list, int row) {
   makeReachable(list);
   if (::testing::Test::HasFatalFailure()) return;
-  QListWidgetItem* item = list->item(row);
-  ASSERT_NE(item, nullptr) << "no row " << row;
-  list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  const QModelIndex item = list->model()->index(row, 0);
+  ASSERT_TRUE(item.isValid()) << "no row " << row;
+  list->scrollTo(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
 }
 
 void click(QWidget* widget) {
