@@ -52,17 +52,18 @@ QStringList keysIn(bool careerFile) {
   return keys;
 }
 
-// "PATROL 007", "CAREER 010": record sections carry three digits (records stay below 1000).
-void setRecordSection(QString& section, QLatin1StringView prefix, int record) {
-  const char16_t digits[] = {u' ', char16_t(u'0' + record / 100 % 10),
-                             char16_t(u'0' + record / 10 % 10), char16_t(u'0' + record % 10)};
-  section.resize(0);  // keeps its capacity
-  section.append(prefix).append(QStringView(digits, 4));
+// Puts `record`'s number into a section name made by recordSection().
+void setRecordNumber(QString& section, int record) {
+  QChar* digits = section.data() + section.size() - 3;
+  digits[0] = QChar(u'0' + record / 100 % 10);
+  digits[1] = QChar(u'0' + record / 10 % 10);
+  digits[2] = QChar(u'0' + record % 10);
 }
 
+// "PATROL 007", "CAREER 010": record sections carry three digits (records stay below 1000).
 QString recordSection(QLatin1StringView prefix, int record) {
-  QString section;
-  setRecordSection(section, prefix, record);
+  QString section = prefix + QStringLiteral(" 000");
+  setRecordNumber(section, record);
   return section;
 }
 
@@ -124,10 +125,10 @@ void CareerEditor::chooseCareer() {
   patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
   careerFilePath_ = careersRoot_ + career + QStringLiteral("/careers.cfg");
   QStringList entries;
-  QString section;
+  QString section = recordSection(patrolPrefix, 0);
   const QString startYear = QStringLiteral("startyear");
   for (int record = 0; record < maxRecords; ++record) {
-    setRecordSection(section, patrolPrefix, record);
+    setRecordNumber(section, record);
     if (form_.GetINI(section, startYear, patrolFilePath_).isEmpty()) break;
     entries.append(recordEntry(record));
   }

@@ -30,11 +30,14 @@ char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 // Names match without regard to ASCII letter case; double-byte characters match exactly.
 bool sameName(QByteArrayView a, QByteArrayView b) {
   if (a.size() != b.size()) return false;
+  if (std::memcmp(a.data(), b.data(), size_t(a.size())) == 0) return true;
   for (qsizetype i = 0; i < a.size(); ++i) {
-    if (isPair(a, i)) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (a[i] != b[i] && lowerAscii(a[i]) != lowerAscii(b[i])) {
+    if (a[i] == b[i]) {
+      if (isPair(a, i)) {  // its trail byte must match as well
+        ++i;
+        if (a[i] != b[i]) return false;
+      }
+    } else if (lowerAscii(a[i]) != lowerAscii(b[i])) {  // lead bytes differ here too
       return false;
     }
   }
@@ -140,8 +143,8 @@ ProfileDocument::ProfileDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
   if (bytes_.startsWith("\xEF\xBB\xBF")) start_ = 3;
 }
 
-ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
-                                                  QByteArrayView key) const {
+ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteArrayView key,
+                                                  bool forWrite) const {
   Location found;
   if (utf16_) return found;
   // A single lookup scans for its header; from the second on the index pays, and a run of
@@ -155,7 +158,7 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
     keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
     std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
     keysIndexed_ = false;
-    return scannedKey(body, key);
+    return scannedKey(body, key, forWrite);
   }
   if (!keysIndexed_) indexKeys(body);
   found.section = true;
@@ -169,16 +172,26 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section,
 
 // The key in the section whose body starts at `body`, by a scan up to it. The section runs
 // to the next header; the first key of the name counts.
-ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArrayView key) const {
+ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArrayView key,
+                                                      bool forWrite) const {
   Location found;
   found.section = true;
   found.insertAt = body;
   const QByteArrayView all(bytes_);
+  // A read needs no insertion point: a line whose first letter differs is passed at once.
+  const bool quick = !forWrite && !key.isEmpty();
+  const char first = key.isEmpty() ? 0 : lowerAscii(key[0]);
   for (qsizetype pos = body; pos < all.size();) {
     const qsizetype end = lineEnd(all, pos);
     const QByteArrayView line = all.sliced(pos, end - pos);
     const qsizetype next = nextLine(all, end);
-    if (headerName(line)) break;
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    if (start < line.size() && line[start] == '[' && headerName(line)) break;
+    if (quick && (start == line.size() || lowerAscii(line[start]) != first)) {
+      pos = next;
+      continue;
+    }
     if (const auto name = keyName(line)) {
       if (sameName(*name, key)) {
         found.keyBegin = pos;
@@ -361,7 +374,7 @@ void ProfileDocument::reindex(qsizetype at, qsizetype removed, qsizetype added) 
 
 std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
                                                      QByteArrayView key) const {
-  const Location found = locate(section, key);
+  const Location found = locate(section, key, false);
   if (found.keyBegin < 0) return std::nullopt;
   const QByteArrayView line =
       QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
@@ -376,7 +389,7 @@ QByteArray ProfileDocument::insertionEnding() const {
 }
 
 bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value) {
-  const Location found = locate(section, key);
+  const Location found = locate(section, key, true);
   if (found.keyBegin >= 0) {
     const qsizetype size = found.keyEnd - found.keyBegin;
     const QByteArrayView line = QByteArrayView(bytes_).sliced(found.keyBegin, size);

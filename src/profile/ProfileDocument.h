@@ -59,8 +59,9 @@ class ProfileDocument {
   // A reaction reads many keys: from a document's second lookup on, sections are found by
   // an index of the first header of each name, kept in step with every write; from the
   // second lookup in one section on, its keys are found by an index, dropped at a write.
-  Location locate(QByteArrayView section, QByteArrayView key) const;
-  Location scannedKey(qsizetype body, QByteArrayView key) const;
+  // A write also needs the insertion point when the key is missing.
+  Location locate(QByteArrayView section, QByteArrayView key, bool forWrite) const;
+  Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;
   qsizetype nextHeader(qsizetype from, qsizetype to, Named* header) const;
