@@ -1,5 +1,6 @@
 #include "profile/ProfileDocument.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -33,7 +34,8 @@ bool sameName(QByteArrayView a, QByteArrayView b) {
   if (std::memcmp(a.data(), b.data(), size_t(a.size())) == 0) return true;
   for (qsizetype i = 0; i < a.size(); ++i) {
     if (a[i] == b[i]) {
-      if (isPair(a, i)) {  // its trail byte must match as well
+      // A double-byte character's trail byte must match as well.
+      if (static_cast<unsigned char>(a[i]) >= 0x81 && isPair(a, i)) {
         ++i;
         if (a[i] != b[i]) return false;
       }
@@ -52,10 +54,13 @@ std::uint64_t wordAt(const char* data) {
   std::memcpy(&word, data, 8);
   return word;
 }
-bool holds(std::uint64_t word, char c) {
+// The high bit of each byte of `word` that is `c`; the lowest set bit is exact (borrows
+// can mark bytes only above a true match).
+std::uint64_t matches(std::uint64_t word, char c) {
   const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ((x - kOnes) & ~x & kHighs) != 0;
+  return (x - kOnes) & ~x & kHighs;
 }
+bool holds(std::uint64_t word, char c) { return matches(word, c) != 0; }
 
 // The name of the section header `text` starts with, or nothing: a '[' after blanks, the
 // name up to the first ']' of the line that is not a trail byte.
@@ -78,8 +83,10 @@ std::optional<QByteArrayView> headerName(QByteArrayView text) {
 
 // The name of a key line ('=' and ';' are never trail bytes), or nothing.
 std::optional<QByteArrayView> keyName(QByteArrayView line) {
-  const qsizetype at = line.indexOf('=');
-  if (at < 0) return std::nullopt;
+  const void* equals =
+      line.isEmpty() ? nullptr : std::memchr(line.data(), '=', size_t(line.size()));
+  if (!equals) return std::nullopt;
+  const qsizetype at = static_cast<const char*>(equals) - line.data();
   qsizetype i = 0;
   while (isBlank(line[i])) ++i;
   if (line[i] == ';') return std::nullopt;
@@ -90,9 +97,14 @@ std::optional<QByteArrayView> keyName(QByteArrayView line) {
 qsizetype lineEnd(QByteArrayView bytes, qsizetype pos) {
   const char* data = bytes.data();
   const qsizetype size = bytes.size();
-  for (std::uint64_t word; pos + 8 <= size; pos += 8) {
-    word = wordAt(data + pos);
-    if (holds(word, '\n') || holds(word, '\r')) break;
+  for (; pos + 8 <= size; pos += 8) {
+    const std::uint64_t word = wordAt(data + pos);
+    const std::uint64_t found = matches(word, '\n') | matches(word, '\r');
+    if (found == 0) continue;
+    // On a little-endian machine the lowest match is the first byte in memory.
+    if constexpr (std::endian::native == std::endian::little)
+      return pos + std::countr_zero(found) / 8;
+    break;
   }
   while (pos < size && !isBreak(data[pos])) ++pos;
   return pos;
