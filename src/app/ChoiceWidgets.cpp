@@ -105,20 +105,9 @@ QString ChoiceList::entryText(int row) const {
   return entries_.data(entries_.index(row), Qt::DisplayRole).toString();
 }
 
-void ChoiceList::clearEntries() { entries_.setStringList({}); }
+void ChoiceList::clearEntries() { setEntries({}); }
 
-void ChoiceList::addEntry(const QString& text) { addEntries({text}); }
-
-void ChoiceList::addEntries(const QStringList& texts) {
-  if (texts.isEmpty()) return;
-  if (entries_.rowCount() == 0) {
-    entries_.setStringList(texts);
-    return;
-  }
-  const int at = entries_.rowCount();
-  entries_.insertRows(at, int(texts.size()));
-  for (int i = 0; i < texts.size(); ++i) entries_.setData(entries_.index(at + i), texts[i]);
-}
+void ChoiceList::setEntries(const QStringList& texts) { entries_.setStringList(texts); }
 
 void ChoiceList::setCurrentRow(int row) { setCurrentIndex(entries_.index(row)); }
 

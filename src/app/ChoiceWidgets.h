@@ -66,9 +66,8 @@ class ChoiceList : public QListView {
   int count() const;
   QString entryText(int row) const;
   void clearEntries();
-  void addEntry(const QString& text);
-  // Appends entries at once; no reaction.
-  void addEntries(const QStringList& texts);
+  // Replaces every entry at once; nothing selected, no reaction.
+  void setEntries(const QStringList& texts);
   // Makes `row` the current and selected one, as a click on it does; no reaction.
   void setCurrentRow(int row);
 

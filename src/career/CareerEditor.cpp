@@ -118,8 +118,8 @@ void CareerEditor::scan() {
 }
 
 void CareerEditor::chooseCareer() {
-  records_->clearEntries();
-  // No record is selected now, and a save must never write one that is not listed.
+  // No record is selected now (the list is refilled below), and a save must never write
+  // one that is not listed.
   confirm_->setEnabled(false);
   const QString career = careers_->shownText();
   patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
@@ -132,7 +132,7 @@ void CareerEditor::chooseCareer() {
     if (form_.GetINI(section, startYear, patrolFilePath_).isEmpty()) break;
     entries.append(recordEntry(record));
   }
-  records_->addEntries(entries);
+  records_->setEntries(entries);
 }
 
 void CareerEditor::chooseRecord() {

@@ -25,14 +25,13 @@ const EquipmentCategory& EquipmentDates::chosenCategory() const {
 }
 
 void EquipmentDates::categoryChoice() {
-  list1_->clearEntries();
   combo13_->setEnabled(true);
   EquipCategory = QString::number(combo12_->selectedIndex());
   const EquipmentCategory& category = chosenCategory();
   QStringList names =
       form_.GetINIs(QLatin1String(category.section), nameKeys(category), kSettingsFile);
   names.removeAll(QString());
-  list1_->addEntries(names);
+  list1_->setEntries(names);  // the list shows this category alone
 }
 
 void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }

@@ -199,7 +199,7 @@ TEST(ChoiceCombo, TheWheelChangesNothing) {
 TEST(ChoiceList, FiresForAClickAlsoOnTheSelectedRowAndForTheArrowKeys) {
   Host host;
   ChoiceList* list = host.list;
-  for (const QString& entry : kEntries) list->addEntry(entry);
+  list->setEntries(kEntries);
   QSignalSpy chosen(list, &ChoiceList::chosen);
   EXPECT_EQ(list->selectedIndex(), -1);
 
@@ -216,7 +216,7 @@ TEST(ChoiceList, FiresForAClickAlsoOnTheSelectedRowAndForTheArrowKeys) {
   chosen.clear();
   list->clearEntries();
   EXPECT_EQ(list->selectedIndex(), -1);
-  list->addEntry("Patrol 1");
+  list->setEntries({"Patrol 1"});
   list->setFocus();
   EXPECT_EQ(list->selectedIndex(), -1) << "the focus alone selects nothing";
   EXPECT_EQ(chosen.size(), 0);
