@@ -71,7 +71,12 @@ FileRead readProfileFile(const QString& path) {
                       error == EACCES || error == EPERM);
   }
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return unreadable(QString::fromLocal8Bit(std::strerror(error)), false);
+  }
+  if (!S_ISREG(info.st_mode)) {
     const bool folder = S_ISDIR(info.st_mode);
     ::close(fd);
     if (folder) return ofKind(FileRead::Kind::Folder);

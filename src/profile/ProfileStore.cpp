@@ -98,6 +98,13 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
   return replacement.finish();
 }
 
+// What GetINI reads: the key's value, or empty.
+QString valueIn(const ProfileDocument& document, const NameBytes& section, const NameBytes& key) {
+  const auto value = document.value(QByteArrayView(section.data(), section.size()),
+                                    QByteArrayView(key.data(), key.size()));
+  return value ? fromCodePage(*value) : QString();
+}
+
 // The file `spelled` names and its bytes: where it is spelled when it is there (the one
 // look-up that costs nothing beyond the read), else where its letter case matches.
 std::pair<QString, FileRead> readSpelled(const QString& spelled) {
@@ -164,7 +171,7 @@ struct ProfileStore::Impl {
   std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
   // Each spelling the running reaction has used, resolved once: a reaction reads many keys.
   QHash<QString, Edit*> bySpelling;
-  QString lastSpelling;
+  QString lastSpelling;  // and the one used last, with its edit
   Edit* lastEdit = nullptr;
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
@@ -284,14 +291,6 @@ struct ProfileStore::Impl {
 
 ProfileStore::ProfileStore() : d(std::make_unique<Impl>()) {}
 ProfileStore::~ProfileStore() = default;
-
-namespace {
-QString valueIn(const ProfileDocument& document, const NameBytes& section, const NameBytes& key) {
-  const auto value = document.value(QByteArrayView(section.data(), section.size()),
-                                    QByteArrayView(key.data(), key.size()));
-  return value ? fromCodePage(*value) : QString();
-}
-}  // namespace
 
 QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
   NameBytes sectionBytes, keyBytes;
