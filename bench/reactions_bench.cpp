@@ -437,26 +437,25 @@ void runReaction(benchmark::State& state, const Reaction& reaction, Size size) {
   // Warm-up rounds: first uses of fonts and lists, and the career backup a run makes once.
   int round = 0;
   for (; round < 2; ++round) once(round, false);
+  // Each timed reaction is paired with its floor in the state the reaction meets: right
+  // after the event loop has painted what a reaction changed, and moments later, so that
+  // both see the machine alike. (In a loop of its own every cache stays warm, and the same
+  // reads take a half to a third of the time.)
   bool replacedEach = true;
-  for (auto _ : state) replacedEach = once(round++, true) && replacedEach;
+  double floorSeconds = 0;
+  for (auto _ : state) {
+    replacedEach = once(round++, true) && replacedEach;
+    once(round++, false);
+    QCoreApplication::processEvents();
+    floorSeconds += floorOnce(f.game, reaction);
+  }
+  state.counters["floor_us"] = floorSeconds / double(state.iterations()) * 1e6;
   if (!f.window.messages.shown.isEmpty())
     state.SkipWithError(qPrintable("a message was shown: " + f.window.messages.shown));
   else if (!replacedEach)
     state.SkipWithError("a reaction did not replace exactly the files it writes");
   else if (!reaction.holds(f))
     state.SkipWithError("the reaction did not have its effect");
-
-  // The floor in the state the reaction meets: right after the event loop has painted what
-  // a reaction changed. (In a loop of its own every cache stays warm, and the same reads
-  // take a half to a third of the time.)
-  const int floorRounds = int(std::min<benchmark::IterationCount>(state.iterations(), 2000));
-  double floorSeconds = 0;
-  for (int i = 0; i < floorRounds; ++i) {
-    once(round++, false);
-    QCoreApplication::processEvents();
-    floorSeconds += floorOnce(f.game, reaction);
-  }
-  state.counters["floor_us"] = floorSeconds / floorRounds * 1e6;
 }
 
 // The floor alone, in a loop of its own.

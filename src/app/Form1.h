@@ -47,6 +47,9 @@ class Form1 : public QWidget {
   QString GetINI(const QString& section, const QString& key, const QString& file) {
     return profile_.GetINI(section, key, file);
   }
+  bool holdsValue(const QString& section, const QString& key, const QString& file) {
+    return profile_.holdsValue(section, key, file);
+  }
   QStringList GetINIs(const QString& section, const QStringList& keys, const QString& file) {
     return profile_.GetINIs(section, keys, file);
   }

@@ -129,7 +129,7 @@ void CareerEditor::chooseCareer() {
   const QString startYear = QStringLiteral("startyear");
   for (int record = 0; record < maxRecords; ++record) {
     setRecordNumber(section, record);
-    if (form_.GetINI(section, startYear, patrolFilePath_).isEmpty()) break;
+    if (!form_.holdsValue(section, startYear, patrolFilePath_)) break;
     entries.append(recordEntry(record));
   }
   records_->setEntries(entries);

@@ -31,7 +31,6 @@ char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 // Names match without regard to ASCII letter case; double-byte characters match exactly.
 bool sameName(QByteArrayView a, QByteArrayView b) {
   if (a.size() != b.size()) return false;
-  if (std::memcmp(a.data(), b.data(), size_t(a.size())) == 0) return true;
   // Names that differ mostly differ in their last letter ("PATROL 001", "PATROL 002").
   if (!a.isEmpty() && lowerAscii(a.back()) != lowerAscii(b.back())) return false;
   for (qsizetype i = 0; i < a.size(); ++i) {

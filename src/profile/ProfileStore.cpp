@@ -98,10 +98,26 @@ std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes)
   return replacement.finish();
 }
 
+// Callers pass the same path string again and again: shared text needs no comparison.
+bool sameSpelling(const QString& a, const QString& b) {
+  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// A section and key name as a file spells them; false when code page 936 cannot hold one.
+bool encodedNames(const QString& section, const QString& key, NameBytes& sectionBytes,
+                  NameBytes& keyBytes) {
+  return toCodePage(trimmedBlanks(section), sectionBytes) &&
+         toCodePage(trimmedBlanks(key), keyBytes);
+}
+
+std::optional<QByteArrayView> valueIn(const ProfileDocument& document, const NameBytes& section,
+                                      const NameBytes& key) {
+  return document.value(QByteArrayView(section.data(), section.size()),
+                        QByteArrayView(key.data(), key.size()));
+}
+
 // What GetINI reads: the key's value, or empty.
-QString valueIn(const ProfileDocument& document, const NameBytes& section, const NameBytes& key) {
-  const auto value = document.value(QByteArrayView(section.data(), section.size()),
-                                    QByteArrayView(key.data(), key.size()));
+QString decoded(std::optional<QByteArrayView> value) {
   return value ? fromCodePage(*value) : QString();
 }
 
@@ -207,7 +223,7 @@ struct ProfileStore::Impl {
       Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
-    if (lastEdit && file == lastSpelling) return use(*lastEdit);
+    if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
     if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
     auto [resolved, read] = readSpelled(file);
     const bool wasRead = read.kind == FileRead::Kind::Read;
@@ -294,11 +310,18 @@ ProfileStore::~ProfileStore() = default;
 
 QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
   NameBytes sectionBytes, keyBytes;
-  if (!toCodePage(trimmedBlanks(section), sectionBytes) ||
-      !toCodePage(trimmedBlanks(key), keyBytes))
-    return {};
-  return d->withEdit(file,
-                     [&](Edit& edit) { return valueIn(edit.document, sectionBytes, keyBytes); });
+  if (!encodedNames(section, key, sectionBytes, keyBytes)) return {};
+  return d->withEdit(
+      file, [&](Edit& edit) { return decoded(valueIn(edit.document, sectionBytes, keyBytes)); });
+}
+
+bool ProfileStore::holdsValue(const QString& section, const QString& key, const QString& file) {
+  NameBytes sectionBytes, keyBytes;
+  if (!encodedNames(section, key, sectionBytes, keyBytes)) return false;
+  return d->withEdit(file, [&](Edit& edit) {
+    const auto value = valueIn(edit.document, sectionBytes, keyBytes);
+    return value && !value->isEmpty();
+  });
 }
 
 QStringList ProfileStore::GetINIs(const QString& section, const QStringList& keys,
@@ -309,7 +332,7 @@ QStringList ProfileStore::GetINIs(const QString& section, const QStringList& key
   d->withEdit(file, [&](Edit& edit) {
     for (qsizetype i = 0; i < keys.size(); ++i)
       if (toCodePage(trimmedBlanks(keys[i]), keyBytes))
-        values[i] = valueIn(edit.document, sectionBytes, keyBytes);
+        values[i] = decoded(valueIn(edit.document, sectionBytes, keyBytes));
     return true;
   });
   return values;

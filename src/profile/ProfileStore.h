@@ -35,6 +35,8 @@ class ProfileStore {
 
   // The value of `key` in `section` of `file`; empty for a missing file, section or key.
   QString GetINI(const QString& section, const QString& key, const QString& file);
+  // True when GetINI would return a value that is not empty (without decoding it).
+  bool holdsValue(const QString& section, const QString& key, const QString& file);
   // The values of several keys of one section, each as GetINI reads it, in their order.
   QStringList GetINIs(const QString& section, const QStringList& keys, const QString& file);
 
