@@ -5,7 +5,6 @@
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -391,27 +390,24 @@ bool ProfileStore::isPlainFile(const QString& path) const {
 }
 
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
-  const QString source = resolveProfilePath(from);
-  const QString target = resolveProfilePath(to);
-  Edit* targetEdit = nullptr;
-  if (d->depth > 0) {
-    d->commit(d->allEdits());
-    targetEdit = d->findEdit(target, profileFileKey(target));
-  }
+  if (d->depth > 0) d->commit(d->allEdits());
   auto failed = [&](const QString& why) {
     if (reason) *reason = why;
     return false;
   };
-  QFile in(source);
-  if (!QFileInfo(source).isFile()) return failed(QStringLiteral("%1 is not a file").arg(from));
-  if (!in.open(QIODevice::ReadOnly)) return failed(in.errorString());
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return failed(in.errorString());
-  if (const auto failure = replaceFile(target, bytes)) return failed(failure->reason);
-  // Later reads of this reaction see the copy.
-  d->dropEdit(targetEdit);
-  if (d->observer) d->observer(absoluteProfilePath(target));
-  return true;
+  // The source as the reaction reads it: a reaction that goes on to edit it (a career's
+  // first save, after its backup) reads it once.
+  return d->withEdit(from, [&](Edit& source) {
+    if (!source.unreadable.reason.isEmpty()) return failed(source.unreadable.reason);
+    if (!source.exists) return failed(QStringLiteral("%1 is not a file").arg(from));
+    const QString target = resolveProfilePath(to);
+    Edit* targetEdit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
+    if (const auto failure = replaceFile(target, source.original)) return failed(failure->reason);
+    // Later reads of this reaction see the copy.
+    d->dropEdit(targetEdit);
+    if (d->observer) d->observer(absoluteProfilePath(target));
+    return true;
+  });
 }
 
 void ProfileStore::beginReaction() { ++d->depth; }
