@@ -105,8 +105,6 @@ QString ChoiceList::entryText(int row) const {
   return entries_.data(entries_.index(row), Qt::DisplayRole).toString();
 }
 
-void ChoiceList::clearEntries() { setEntries({}); }
-
 void ChoiceList::setEntries(const QStringList& texts) { entries_.setStringList(texts); }
 
 void ChoiceList::setCurrentRow(int row) { setCurrentIndex(entries_.index(row)); }

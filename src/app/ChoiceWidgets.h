@@ -65,8 +65,7 @@ class ChoiceList : public QListView {
   int selectedIndex() const;
   int count() const;
   QString entryText(int row) const;
-  void clearEntries();
-  // Replaces every entry at once; nothing selected, no reaction.
+  // Replaces every entry at once (none for an empty list); nothing selected, no reaction.
   void setEntries(const QStringList& texts);
   // Makes `row` the current and selected one, as a click on it does; no reaction.
   void setCurrentRow(int row);

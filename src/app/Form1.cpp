@@ -264,7 +264,11 @@ void Form1::placePageControls() {
   const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
   for (const ControlSpec& row : windowContents())
     if (row.frame.isEmpty()) control<QWidget>(row.name)->move(pixelGeometry(row, offset).topLeft());
+  // Their texts do not change after the start-up sequence: each page is fitted once.
+  pagesFitted_.assign(size_t(tabs->count()), false);
   const auto fitPage = [this](int page) {
+    if (page < 0 || pagesFitted_[size_t(page)]) return;
+    pagesFitted_[size_t(page)] = true;
     for (const ControlSpec& row : windowContents())
       if (row.page == page) fitLabel(control<QWidget>(row.name), row);
   };

@@ -90,6 +90,7 @@ class Form1 : public QWidget {
   Messages& messages_;
   ProfileStore profile_;
   bool pagesPlaced_ = false;
+  std::vector<bool> pagesFitted_;  // labels fitted to their texts, by page
   std::unique_ptr<LoadoutEditor> loadout_;
   std::unique_ptr<EquipmentDates> equipmentDates_;
   std::unique_ptr<GunEditor> guns_;

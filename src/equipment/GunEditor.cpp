@@ -49,6 +49,11 @@ GunEditor::GunEditor(Form1& form)
       combo11_(form.control<ChoiceCombo>("Combo11")),
       text1_(form.control<QLineEdit>("Text1")),
       command2_(form.control<QPushButton>("Command2")) {
+  static_assert(std::tuple_size_v<decltype(countBoxes_)> == kAmmoTypes.size());
+  for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
+    countLabels_[i] = form.control<QLabel>(kAmmoTypes[i].label);
+    countBoxes_[i] = form.control<QLineEdit>(kAmmoTypes[i].box);
+  }
   form.onChoice(combo9_, [this] { gunChoice(); });
   form.onChoice(combo10_, [this] { yearChoice(); });
   form.onChoice(combo11_, [this] { monthChoice(); });
@@ -91,12 +96,11 @@ void GunEditor::showStored(ChoiceCombo* combo, std::optional<int> index, bool ma
 }
 
 void GunEditor::showCounts() {
-  for (const AmmoType& type : kAmmoTypes) {
-    const QString count = read(type.key);
-    auto* box = form_.control<QLineEdit>(type.box);
-    form_.control<QLabel>(type.label)->setVisible(!count.isEmpty());
-    box->setVisible(!count.isEmpty());
-    if (!count.isEmpty()) box->setText(count);
+  for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
+    const QString count = read(kAmmoTypes[i].key);
+    countLabels_[i]->setVisible(!count.isEmpty());
+    countBoxes_[i]->setVisible(!count.isEmpty());
+    if (!count.isEmpty()) countBoxes_[i]->setText(count);
   }
 }
 
@@ -115,8 +119,9 @@ bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void GunEditor::confirm() {
   bool someNotANumber = false;
-  for (const AmmoType& type : kAmmoTypes) {
-    const QLineEdit* box = form_.control<QLineEdit>(type.box);
+  for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
+    const AmmoType& type = kAmmoTypes[i];
+    const QLineEdit* box = countBoxes_[i];
     if (!box->isVisibleTo(box->parentWidget())) continue;
     const QString count = box->text();
     const std::optional<double> number = toNumber(count);

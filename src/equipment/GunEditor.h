@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -46,6 +48,9 @@ class GunEditor : public QObject {
   ChoiceCombo* combo11_;
   QLineEdit* text1_;
   QPushButton* command2_;
+  // Per ammunition type, in the order of kAmmoTypes: its count's label and text box.
+  std::array<QLabel*, 4> countLabels_;
+  std::array<QLineEdit*, 4> countBoxes_;
   // Off while the gun choice shows a date it must not write back.
   bool dateChoiceWrites_ = true;
 };

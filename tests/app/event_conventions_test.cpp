@@ -214,7 +214,7 @@ TEST(ChoiceList, FiresForAClickAlsoOnTheSelectedRowAndForTheArrowKeys) {
   EXPECT_EQ(list->selectedIndex(), 4);
 
   chosen.clear();
-  list->clearEntries();
+  list->setEntries({});
   EXPECT_EQ(list->selectedIndex(), -1);
   list->setEntries({"Patrol 1"});
   list->setFocus();
