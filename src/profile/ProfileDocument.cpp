@@ -183,38 +183,45 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteA
   return found;
 }
 
-// The key in the section whose body starts at `body`, by a scan up to it. The section runs
-// to the next header; the first key of the name counts.
-ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArrayView key,
-                                                      bool forWrite) const {
-  Location found;
-  found.section = true;
-  found.insertAt = body;
+// Calls visit(name, lineBegin, lineEnd, next) for each key line of the section whose body
+// starts at `body`, in order, while it returns true. With `firstLetter` (not 0) the lines
+// whose first letter differs from it are passed without looking for their key.
+template <typename Visit>
+void ProfileDocument::forEachKey(qsizetype body, char firstLetter, Visit visit) const {
   const QByteArrayView all(bytes_);
-  // A read needs no insertion point: a line whose first letter differs is passed at once.
-  const bool quick = !forWrite && !key.isEmpty();
-  const char first = key.isEmpty() ? 0 : lowerAscii(key[0]);
   for (qsizetype pos = body; pos < all.size();) {
     const qsizetype end = lineEnd(all, pos);
     const QByteArrayView line = all.sliced(pos, end - pos);
     const qsizetype next = nextLine(all, end);
     qsizetype start = 0;
     while (start < line.size() && isBlank(line[start])) ++start;
-    if (start < line.size() && line[start] == '[' && headerName(line)) break;
-    if (quick && (start == line.size() || lowerAscii(line[start]) != first)) {
-      pos = next;
-      continue;
-    }
-    if (const auto name = keyName(line)) {
-      if (sameName(*name, key)) {
-        found.keyBegin = pos;
-        found.keyEnd = end;
-        break;
-      }
-      found.insertAt = next;
-    }
+    if (start < line.size() && line[start] == '[' && headerName(line)) return;
+    const bool passed =
+        firstLetter != 0 && (start == line.size() || lowerAscii(line[start]) != firstLetter);
+    if (!passed)
+      if (const auto name = keyName(line); name && !visit(*name, pos, end, next)) return;
     pos = next;
   }
+}
+
+// The key in the section whose body starts at `body`, by a scan up to it; the first key of
+// the name counts.
+ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArrayView key,
+                                                      bool forWrite) const {
+  Location found;
+  found.section = true;
+  found.insertAt = body;
+  // A read needs no insertion point: lines of another first letter are passed at once.
+  const char first = forWrite || key.isEmpty() ? 0 : lowerAscii(key[0]);
+  forEachKey(body, first, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype next) {
+    if (!sameName(name, key)) {
+      found.insertAt = next;
+      return true;
+    }
+    found.keyBegin = begin;
+    found.keyEnd = end;
+    return false;
+  });
   return found;
 }
 
@@ -222,18 +229,11 @@ ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArray
 void ProfileDocument::indexKeys(qsizetype body) const {
   keys_.reset();
   keysInsertAt_ = body;
-  const QByteArrayView all(bytes_);
-  for (qsizetype pos = body; pos < all.size();) {
-    const qsizetype end = lineEnd(all, pos);
-    const QByteArrayView line = all.sliced(pos, end - pos);
-    const qsizetype next = nextLine(all, end);
-    if (headerName(line)) break;
-    if (const auto name = keyName(line)) {
-      keys_.add(bytes_, {name->data() - all.data(), name->size(), pos, end}, nameHash(*name));
-      keysInsertAt_ = next;
-    }
-    pos = next;
-  }
+  forEachKey(body, 0, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype next) {
+    keys_.add(bytes_, {name.data() - bytes_.constData(), name.size(), begin, end}, nameHash(name));
+    keysInsertAt_ = next;
+    return true;
+  });
   keysIndexed_ = true;
 }
 

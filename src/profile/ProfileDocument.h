@@ -67,6 +67,8 @@ class ProfileDocument {
   qsizetype nextHeader(qsizetype from, qsizetype to, Named* header) const;
   qsizetype bodyOf(const Named& header) const;
   void indexKeys(qsizetype body) const;
+  template <typename Visit>
+  void forEachKey(qsizetype body, char firstLetter, Visit visit) const;
   void reindex(qsizetype at, qsizetype removed, qsizetype added);
   QByteArray insertionEnding() const;
 
