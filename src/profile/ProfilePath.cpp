@@ -1,5 +1,7 @@
 #include "profile/ProfilePath.h"
 
+#include "profile/ProfileText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +18,6 @@ namespace brakvell {
 namespace {
 
 #ifndef Q_OS_WIN
-bool isAscii(QByteArrayView bytes) {
-  for (const char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // Names equal without regard to case; ASCII ones without decoding them.
 bool sameIgnoringCase(QByteArrayView a, QByteArrayView b) {
   if (isAscii(a) && isAscii(b))

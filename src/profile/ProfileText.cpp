@@ -41,10 +41,14 @@ bool toCodePage(QStringView text, NameBytes& out) {
   return true;
 }
 
+bool isAscii(QByteArrayView bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 QString fromCodePage(QByteArrayView bytes) {
-  bool ascii = true;
-  for (char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return QString::fromLatin1(bytes);
+  if (isAscii(bytes)) return QString::fromLatin1(bytes);
   QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
   return decoder(bytes);
 }

@@ -14,6 +14,8 @@ namespace brakvell {
 // The bytes of `text`, or nothing when code page 936 cannot hold one of its characters.
 std::optional<QByteArray> toCodePage(QStringView text);
 QString fromCodePage(QByteArrayView bytes);
+// True when every byte is below 0x80: the same text in every code page the program meets.
+bool isAscii(QByteArrayView bytes);
 
 // The same for names a reaction looks up by the hundred: short ASCII ones need no heap.
 using NameBytes = QVarLengthArray<char, 64>;
