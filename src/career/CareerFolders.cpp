@@ -22,15 +22,23 @@ namespace {
 class WindowsFolderListing : public FolderListing {
  public:
   QStringList careerFolders(const QString& folder) const override {
-    // Hidden and system entries are not asked for, as the game's own listing does not.
-    const QDir dir(folder);
+    // One walk gives every name with its attributes, hidden and system entries included,
+    // which countsAsCareerFolder() then leaves out.
+    QString pattern = QDir::toNativeSeparators(resolveProfilePath(folder));
+    if (!pattern.endsWith(u'\\')) pattern += u'\\';
+    pattern += u'*';
+    WIN32_FIND_DATAW entry;
+    const HANDLE find =
+        FindFirstFileExW(reinterpret_cast<const wchar_t*>(pattern.utf16()), FindExInfoBasic, &entry,
+                         FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) return {};
     QStringList names;
-    for (const QString& name :
-         dir.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-      const QString path = QDir::toNativeSeparators(dir.filePath(name));
-      if (GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16())) == FILE_ATTRIBUTE_DIRECTORY)
+    do {
+      const QString name = QString::fromWCharArray(entry.cFileName);
+      if (name != u"." && name != u".." && countsAsCareerFolder(entry.dwFileAttributes))
         names.append(name);
-    }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
     return names;
   }
 };
@@ -64,6 +72,11 @@ std::unique_ptr<FolderListing> systemFolderListing() {
 #else
   return std::make_unique<PosixFolderListing>();
 #endif
+}
+
+bool countsAsCareerFolder(quint32 attributes) {
+  return (attributes & kAttributeDirectory) &&
+         !(attributes & (kAttributeHidden | kAttributeSystem));
 }
 
 QString careersRootOf(const QString& documentsFolder) {

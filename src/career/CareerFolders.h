@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -13,11 +14,24 @@ class FolderListing {
  public:
   virtual ~FolderListing() = default;
   // The names of the entries of `folder` that count as career folders, in listing order.
-  // On Windows: attributes exactly "directory". Elsewhere: a directory, not a symbolic
-  // link, not hidden (no leading "."), and writable by its owner. Empty when `folder`
-  // cannot be listed.
+  // On Windows: those whose attributes countAsCareerFolder(). Elsewhere: a directory, not
+  // a symbolic link, not hidden (no leading "."), and writable by its owner. Empty when
+  // `folder` cannot be listed.
   virtual QStringList careerFolders(const QString& folder) const = 0;
 };
+
+// The bits of a Windows file attribute value that decide whether an entry is a career.
+enum FileAttribute : quint32 {
+  kAttributeReadOnly = 0x1,
+  kAttributeHidden = 0x2,
+  kAttributeSystem = 0x4,
+  kAttributeDirectory = 0x10,
+};
+
+// True for a directory that is neither hidden nor system. Every other bit is left alone:
+// a synced documents folder marks each of its folders (pinned, recall on access, reparse
+// point, offline), an archive or read-only bit does not make a folder less of a career.
+bool countsAsCareerFolder(quint32 attributes);
 
 std::unique_ptr<FolderListing> systemFolderListing();
 

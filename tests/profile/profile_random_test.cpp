@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <map>
 #include <random>
 
@@ -45,8 +49,18 @@ QString trimmedBlanks(QString text) {
 }
 
 QByteArray gbk(const QString& text) {
+#ifdef Q_OS_WIN
+  // Qt for Windows names no code pages: the system's converter, as the program's own.
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+  const int size =
+      WideCharToMultiByte(936, 0, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
+  QByteArray bytes(size, Qt::Uninitialized);
+  WideCharToMultiByte(936, 0, wide, int(text.size()), bytes.data(), size, nullptr, nullptr);
+  return bytes;
+#else
   QStringEncoder encoder("GBK");
   return encoder(text);
+#endif
 }
 
 class Random {
