@@ -5,6 +5,7 @@
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -62,6 +63,9 @@ class Replacement {
   std::optional<Failure> prepare(const QString& path, const QByteArray& bytes) {
     path_ = path;
     if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
+#ifdef Q_OS_WIN
+    attributes_ = GetFileAttributesW(nativePath());
+#endif
     out_ = std::make_unique<QSaveFile>(path);
     errno = 0;
     // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
@@ -74,11 +78,29 @@ class Replacement {
 
   std::optional<Failure> finish() {
     errno = 0;
-    if (out_->commit()) return std::nullopt;
+    if (out_->commit()) {
+#ifdef Q_OS_WIN
+      // The new file has the temporary file's attributes: a hidden or system file stays
+      // one, as a file rewritten in place does. The bytes are in place whatever this gives.
+      constexpr DWORD kKept =
+          FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+      if (attributes_ != INVALID_FILE_ATTRIBUTES && (attributes_ & kKept))
+        SetFileAttributesW(nativePath(), (attributes_ & kKept) | FILE_ATTRIBUTE_ARCHIVE);
+#endif
+      return std::nullopt;
+    }
     return failure();
   }
 
  private:
+#ifdef Q_OS_WIN
+  const wchar_t* nativePath() {
+    native_ = QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath());
+    return reinterpret_cast<const wchar_t*>(native_.utf16());
+  }
+  QString native_;
+  DWORD attributes_ = INVALID_FILE_ATTRIBUTES;
+#endif
   Failure failure() {
     const int savedErrno = errno;
     const QString reason = out_->errorString();

@@ -53,6 +53,8 @@ TEST_F(WholeWrites, AFileThatCannotBeWrittenStopsTheOtherFilesOfTheReaction) {
   EXPECT_EQ(readBytes(b), "[B]\r\nk=2\r\n");
 }
 
+// A full disk is made with a file-size limit, which Windows does not have.
+#ifndef Q_OS_WIN
 TEST_F(WholeWrites, AFullDiskLeavesEveryFileAsItWas) {
   // Small files: QSaveFile buffers them, so the failure shows only when they are flushed.
   for (const bool inReaction : {false, true}) {
@@ -74,6 +76,7 @@ TEST_F(WholeWrites, AFullDiskLeavesEveryFileAsItWas) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file left";
   }
 }
+#endif
 
 }  // namespace
 }  // namespace brakvell

@@ -2,6 +2,13 @@
 // reads: the faulting action runs in a copy of the program as an ordinary user (so that a
 // refusal is real also for root) and must give its message and change no file; then,
 // without the fault, the same action of the program must work.
+#include <QtGlobal>
+
+// Windows has no copy of a process running as another user, no file-size limit and no
+// folder that its read-only attribute protects: the faults it has (a read-only file, a
+// missing folder, a folder in the way) are tested in tests/windows.
+#ifndef Q_OS_WIN
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -645,3 +652,5 @@ INSTANTIATE_TEST_SUITE_P(Reactions, FaultMatrix, ::testing::ValuesIn(cases()),
 
 }  // namespace
 }  // namespace brakvell
+
+#endif  // Q_OS_WIN

@@ -13,7 +13,9 @@
 
 #include <csignal>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 #include "career/CareerEditor.h"
 #include "support/Unprivileged.h"
@@ -88,6 +90,7 @@ Message writeFailure(const QString& file, bool permissionDenied) {
   return {QStringLiteral("出错"), text};
 }
 
+#ifndef Q_OS_WIN
 namespace {
 
 // Keeps a window from painting: the events that would paint it never arrive.
@@ -171,6 +174,8 @@ FileSizeLimit::~FileSizeLimit() {
   EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &previous_), 0);
   std::signal(SIGXFSZ, previousHandler_);
 }
+
+#endif
 
 void pasteText(QWidget* box, const QString& text) {
   click(box);

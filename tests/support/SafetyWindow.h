@@ -7,7 +7,9 @@
 #include <QMap>
 #include <QString>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include <functional>
 #include <vector>
@@ -52,6 +54,8 @@ QString differences(const FileTree& expected, const FileTree& actual);
 // spells it).
 Message writeFailure(const QString& file, bool permissionDenied);
 
+#ifndef Q_OS_WIN
+// A copy of the process and a file-size limit have no counterpart on Windows.
 // What a copy of the test process did in runUnprivilegedCopy().
 struct ChildRun {
   int result = -1;             // the body's result; -1 when the copy did not finish
@@ -78,6 +82,8 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = nullptr;
 };
+
+#endif
 
 // Selects all text of `box` and pastes `text` over it from the clipboard (Ctrl+V).
 void pasteText(QWidget* box, const QString& text);

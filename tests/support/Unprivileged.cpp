@@ -2,18 +2,28 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <cerrno>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace brakvell::test {
+
+#ifdef Q_OS_WIN
+// A read-only attribute binds every user, administrators included: the body runs here.
+int runUnprivileged(const std::function<int()>& body) { return body() & 0xFF; }
+
+void shareWithOthers(const QString&) {}
+
+#else
 
 namespace {
 constexpr uid_t kNobody = 65534;
@@ -60,5 +70,7 @@ void shareWithOthers(const QString& folder) {
                       : mode_t(S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH));
   }
 }
+
+#endif
 
 }  // namespace brakvell::test

@@ -8,11 +8,12 @@
 
 namespace brakvell::test {
 
-// Forks. In the child, when running as root, drops to uid and gid 65534 (no supplementary
-// groups), runs `body` and exits at once with its result (0 to 254); as another user the
-// child runs `body` unchanged. Returns the child's exit status, or -1 when the fork failed,
-// the privileges could not be dropped or the child did not exit normally.
-// The body runs in a copy of the test process: gtest assertions there are lost, so report
+// On Windows, where a read-only attribute binds every user alike, runs `body` in this
+// process and shareWithOthers() does nothing. Elsewhere: forks. In the child, when running as root,
+// drops to uid and gid 65534 (no supplementary groups), runs `body` and exits at once with its
+// result (0 to 254); as another user the child runs `body` unchanged. Returns the child's exit
+// status, or -1 when the fork failed, the privileges could not be dropped or the child did not exit
+// normally. The body runs in a copy of the test process: gtest assertions there are lost, so report
 // through the result (e.g. 0 for success, a distinct code per fault) and assert on it.
 // Windows are not repainted in the child (painting there would hang); widgets still take
 // events, so the body may drive them as a user would.
