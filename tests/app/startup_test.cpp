@@ -172,6 +172,8 @@ TEST(Startup, EndsWithTheMessageWhenAFolderTakesTheBackupName) {
   EXPECT_EQ(filesOf(game), before);
 }
 
+// A read-only folder: Windows ignores the attribute on folders.
+#ifndef Q_OS_WIN
 // As an ordinary user, for whom the read-only folder really refuses the backup.
 TEST(Startup, EndsWithTheMessageWhenTheBackupCannotBeWritten) {
   ScratchGame game(ScratchGame::Contents::Empty);
@@ -193,6 +195,7 @@ TEST(Startup, EndsWithTheMessageWhenTheBackupCannotBeWritten) {
   EXPECT_EQ(filesOf(game).keys(), QStringList({"data", "data/cfg", "data/cfg/basic.cfg"}));
   EXPECT_EQ(game.settings(), settings("-0.1"));
 }
+#endif
 
 }  // namespace
 }  // namespace brakvell

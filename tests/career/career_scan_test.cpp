@@ -22,6 +22,9 @@ QStringList entriesOf(const ChoiceCombo* combo) {
   return entries;
 }
 
+// POSIX rules (owner's write bit, dot names, symbolic links);
+// windows.WindowsCareers.FoldersCountByTheirAttributes is the Windows counterpart.
+#ifndef Q_OS_WIN
 TEST(CareerScan, OffersWritableVisibleFoldersInNameOrder) {
   CareerWindow window;
   const QString root = window.careersRoot();
@@ -42,6 +45,7 @@ TEST(CareerScan, OffersWritableVisibleFoldersInNameOrder) {
   EXPECT_EQ(window.form.career().CareersRoot(),
             window.documentsFolder() + "\\SH3\\data\\cfg\\Careers\\");
 }
+#endif
 
 TEST(CareerScan, FindsTheCareersRootInAnyLetterCase) {
   CareerWindow window;
@@ -80,6 +84,8 @@ class WorkingDirectory {
   QString previous_;
 };
 
+// The Wine prefix lookup is for the Linux program; Windows asks its shell (windows.WindowsCareers).
+#ifndef Q_OS_WIN
 TEST(CareerScan, PlatformLookupFindsTheWinePrefixOfTheGameFolder) {
   test::ScratchHome home;
   QTemporaryDir scratch;
@@ -99,7 +105,10 @@ TEST(CareerScan, PlatformLookupFindsTheWinePrefixOfTheGameFolder) {
   EXPECT_EQ(entriesOf(form.control<ChoiceCombo>("Combo15")), QStringList({"Kaleun"}));
   EXPECT_EQ(form.career().CareersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
 }
+#endif
 
+// HOME names the documents folder only outside Windows; windows.WindowsCareers asks the shell.
+#ifndef Q_OS_WIN
 TEST(CareerScan, PlatformLookupOutsideAPrefixUsesThePlatformDocumentsFolder) {
   test::ScratchHome home;
   ASSERT_TRUE(QDir().mkpath(home.path() + "/Documents/SH3/data/cfg/Careers/Elsewhere"));
@@ -112,6 +121,7 @@ TEST(CareerScan, PlatformLookupOutsideAPrefixUsesThePlatformDocumentsFolder) {
 
   EXPECT_EQ(entriesOf(form.control<ChoiceCombo>("Combo15")), QStringList({"Elsewhere"}));
 }
+#endif
 
 TEST(WarningBlink, HidesAfter500AndShowsFor2000InTurn) {
   CareerWindow window;

@@ -94,8 +94,10 @@ TEST_P(Failure, LeavesTheFileByteIdentical) {
 
 void nothing(const QString&) {}
 void readOnlyFile(const QString& folder) { QFile::setPermissions(folder + "/a.cfg", kReadOnly); }
+#ifndef Q_OS_WIN
 void unreadableFile(const QString& folder) { QFile::setPermissions(folder + "/a.cfg", {}); }
 void readOnlyFolder(const QString& folder) { QFile::setPermissions(folder, kReadOnlyFolder); }
+#endif
 void folderInTheWay(const QString& folder) {
   QFile::remove(folder + "/a.cfg");
   QDir(folder).mkdir("a.cfg");
@@ -107,9 +109,12 @@ void utf16File(const QString& folder) {
 const FailureCase kFailureCases[] = {
     {"read_only_file", readOnlyFile, "a.cfg", "S", "k", "2", true},
     {"read_only_file_new_key", readOnlyFile, "A.CFG", "S", "new", "2", true},
+#ifndef Q_OS_WIN
+    // Windows has no unreadable file for its owner and ignores a folder's read-only bit.
     {"unreadable_file", unreadableFile, "a.cfg", "S", "k", "2", true},
     {"read_only_folder", readOnlyFolder, "a.cfg", "S", "k", "2", true},
     {"read_only_folder_new_file", readOnlyFolder, "b.cfg", "S", "k", "2", true},
+#endif
     {"missing_folder", nothing, "missing/a.cfg", "S", "k", "2", false},
     {"folder_in_the_way", folderInTheWay, "a.cfg", "S", "k", "2", false},
     {"utf16_file", utf16File, "a.cfg", "S", "k", "2", false},
@@ -131,6 +136,8 @@ const FailureCase kFailureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Profile, Failure, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An unreadable file needs POSIX permissions.
+#ifndef Q_OS_WIN
 TEST(FailureRead, UnreadableAndMissingFilesReadAsEmpty) {
   ScratchGame game(ScratchGame::Contents::Empty);
   writeBytes(game.path("a.cfg"), kBefore);
@@ -146,6 +153,7 @@ TEST(FailureRead, UnreadableAndMissingFilesReadAsEmpty) {
             }),
             0);
 }
+#endif
 
 TEST(FailureReaction, LaterReadsSeeTheFileAfterAFailedCommit) {
   ScratchGame game(ScratchGame::Contents::Empty);

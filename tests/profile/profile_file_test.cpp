@@ -29,6 +29,8 @@ class Files : public ::testing::Test {
   QStringList replaced;
 };
 
+// Names that differ only in case are one file on Windows: no such pair there.
+#ifndef Q_OS_WIN
 TEST_F(Files, SpellingsOfOnePath) {
   const struct {
     QString path;
@@ -53,7 +55,11 @@ TEST_F(Files, SpellingsOfOnePath) {
     store.endReaction();
   }
 }
+#endif
 
+// The folders' letter case is matched by the program only where the file system does not
+// (windows.WindowsFiles covers Windows).
+#ifndef Q_OS_WIN
 TEST_F(Files, NewFileGoesIntoTheMatchedFolderAsSpelled) {
   EXPECT_TRUE(store.WriteINI("S", "k", "2", "DATA\\CFG/New.cfg"));
   QStringList files = QDir(game.path("data/cfg")).entryList(QDir::Files);
@@ -63,6 +69,7 @@ TEST_F(Files, NewFileGoesIntoTheMatchedFolderAsSpelled) {
   EXPECT_EQ(store.GetINI("S", "k", "data/cfg/NEW.CFG"), "2");
   EXPECT_EQ(replaced, QStringList{game.path("data/cfg/New.cfg")});
 }
+#endif
 
 TEST_F(Files, NewFileSpelledTwoWaysInOneReactionIsOneFile) {
   store.beginReaction();
@@ -85,6 +92,8 @@ TEST_F(Files, RelativePathsFollowTheWorkingDirectory) {
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.cfg")), "[S]\r\nk=1\r\n");
 }
 
+// Symbolic links (QFile::link makes a shortcut on Windows).
+#ifndef Q_OS_WIN
 TEST_F(Files, LinkStaysALinkAndItsTargetIsWritten) {
   const QString link = game.path("data/cfg/link.cfg");
   ASSERT_TRUE(QFile::link("basic.cfg", link));
@@ -96,7 +105,10 @@ TEST_F(Files, LinkStaysALinkAndItsTargetIsWritten) {
   EXPECT_EQ(QFileInfo(link).symLinkTarget(), game.path("data/cfg/basic.cfg"));
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.cfg")), "[S]\r\nk=2\r\nj=3\r\n");
 }
+#endif
 
+// POSIX mode bits; windows.WindowsFiles.AReplacedFileKeepsItsAttributes is the Windows counterpart.
+#ifndef Q_OS_WIN
 TEST_F(Files, PermissionsAreKept) {
   const QString path = game.path("data/cfg/basic.cfg");
   const auto mode =
@@ -107,6 +119,7 @@ TEST_F(Files, PermissionsAreKept) {
   EXPECT_TRUE(store.copyFile("Dup/a.cfg", path));
   EXPECT_EQ(QFile::permissions(path), mode);
 }
+#endif
 
 TEST_F(Files, IsPlainFile) {
   ASSERT_TRUE(QFile::link("basic.cfg", game.path("data/cfg/link.cfg")));
@@ -118,6 +131,9 @@ TEST_F(Files, IsPlainFile) {
   EXPECT_FALSE(store.isPlainFile(""));
 }
 
+// The replaced path reported with its folders matched in letter case, which the Windows file system
+// does itself.
+#ifndef Q_OS_WIN
 TEST_F(Files, CopyReplacesTheTargetWithTheSourceBytes) {
   writeBytes(game.path("data/cfg/basic.baa"), "old");
   EXPECT_TRUE(store.copyFile(".\\data\\cfg\\BASIC.cfg", "./data/cfg/basic.BAA"));
@@ -126,7 +142,10 @@ TEST_F(Files, CopyReplacesTheTargetWithTheSourceBytes) {
   EXPECT_TRUE(store.copyFile("Dup/a.cfg", "data/cfg/new.baa"));
   EXPECT_EQ(readBytes(game.path("data/cfg/new.baa")), "[S]\r\nk=lower\r\n");
 }
+#endif
 
+// Symbolic links (QFile::link makes a shortcut on Windows).
+#ifndef Q_OS_WIN
 TEST_F(Files, CopyIntoALinkWritesItsTarget) {
   const QString link = game.path("data/cfg/basic.baa");
   ASSERT_TRUE(QFile::link("../../Dup/a.cfg", link));
@@ -134,7 +153,11 @@ TEST_F(Files, CopyIntoALinkWritesItsTarget) {
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(readBytes(game.path("Dup/a.cfg")), "[S]\r\nk=1\r\n");
 }
+#endif
 
+// The replaced path reported with its folders matched in letter case, which the Windows file system
+// does itself.
+#ifndef Q_OS_WIN
 TEST_F(Files, CopyCommitsPendingWritesOfBothFilesFirst) {
   store.beginReaction();
   EXPECT_TRUE(store.WriteINI("S", "k", "2", "./data/Cfg/basic.cfg"));
@@ -146,6 +169,7 @@ TEST_F(Files, CopyCommitsPendingWritesOfBothFilesFirst) {
   const QString cfg = game.path("data/cfg/basic.cfg"), baa = game.path("data/cfg/basic.baa");
   EXPECT_EQ(replaced, QStringList({cfg, baa, baa}));  // two commits, then the copy
 }
+#endif
 
 TEST_F(Files, FailedCopyLeavesTheTargetAndRecordsNothing) {
   writeBytes(game.path("data/cfg/basic.baa"), "old");
@@ -170,6 +194,8 @@ TEST_F(Files, FailedCopyLeavesTheTargetAndRecordsNothing) {
   EXPECT_TRUE(replaced.isEmpty());
 }
 
+// A read-only folder: Windows ignores the attribute on folders.
+#ifndef Q_OS_WIN
 TEST_F(Files, CopyIntoAReadOnlyFolderFails) {
   writeBytes(game.path("data/cfg/basic.baa"), "old");
   test::shareWithOthers(game.root());
@@ -186,6 +212,7 @@ TEST_F(Files, CopyIntoAReadOnlyFolderFails) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), "old");
 }
+#endif
 
 }  // namespace
 }  // namespace brakvell

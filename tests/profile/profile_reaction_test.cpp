@@ -24,6 +24,10 @@ class Reaction : public ::testing::Test {
   QStringList replaced;
 };
 
+// The replaced path reported with its folders matched in letter case, which the Windows file system
+// does itself; windows.WindowsFiles.SpellingsOfOneFileShareOneEditInAReaction is the Windows
+// counterpart.
+#ifndef Q_OS_WIN
 TEST_F(Reaction, WritesOfOneFileLandInOneReplacement) {
   store.beginReaction();
   EXPECT_TRUE(store.WriteINI("S", "a", "10", "./data/Cfg/basic.cfg"));
@@ -37,6 +41,7 @@ TEST_F(Reaction, WritesOfOneFileLandInOneReplacement) {
   EXPECT_EQ(replaced, QStringList{game.settingsPath()});
   EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\na=10\r\nb=20\r\n");
 }
+#endif
 
 TEST_F(Reaction, ReadsTheFileOnceAndAfreshInTheNext) {
   store.beginReaction();

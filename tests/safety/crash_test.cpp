@@ -50,6 +50,11 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewFile) {
       commands += "set\tSUBMARINE_AMMO3\tForeTube12\tv" + QByteArray::number(next) + "\t" +
                   path.toUtf8() + "\n";
     writer.write(commands);
+#ifdef Q_OS_WIN
+    // A Windows process (under Wine above all) takes longer to start than the whole kill
+    // window: the kill comes at a random moment after its first write.
+    ASSERT_TRUE(writer.waitForReadyRead(30000));
+#endif
     QTest::qWait(static_cast<int>(random.bounded(5, 60)));
     writer.kill();
     ASSERT_TRUE(writer.waitForFinished());

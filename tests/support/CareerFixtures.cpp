@@ -1,6 +1,8 @@
 #include "support/CareerFixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -13,9 +15,19 @@ ScratchHome::ScratchHome() : previousHome_(qgetenv("HOME")) {
   EXPECT_TRUE(dir_.isValid());
   QStandardPaths::setTestModeEnabled(true);
   qputenv("HOME", QFile::encodeName(dir_.path()));
+#ifdef Q_OS_WIN
+  // Windows takes the application data folder from the shell, not from HOME: a name of
+  // this home's own gives every test, and every test process, a folder of its own.
+  previousName_ = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(QFileInfo(dir_.path()).fileName());
+#endif
 }
 
 ScratchHome::~ScratchHome() {
+#ifdef Q_OS_WIN
+  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+  QCoreApplication::setApplicationName(previousName_);
+#endif
   qputenv("HOME", previousHome_);
   QStandardPaths::setTestModeEnabled(false);
 }

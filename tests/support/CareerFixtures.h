@@ -28,6 +28,7 @@ class ScratchHome {
  private:
   QTemporaryDir dir_;
   QByteArray previousHome_;
+  QString previousName_;
 };
 
 // A patrol file (LF) with records PATROL 000 to PATROL <count - 1>; record n has
