@@ -410,6 +410,19 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   });
 }
 
+bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+  const QString target = resolveProfilePath(path);
+  Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
+  if (const auto failure = replaceFile(target, bytes)) {
+    if (reason) *reason = failure->reason;
+    return false;
+  }
+  // Later reads of this reaction see the new bytes.
+  d->dropEdit(edit);
+  if (d->observer) d->observer(absoluteProfilePath(target));
+  return true;
+}
+
 void ProfileStore::beginReaction() { ++d->depth; }
 
 bool ProfileStore::inReaction() const { return d->depth > 0; }

@@ -1,6 +1,7 @@
 // Reads and writes single keys of profile files, one edit of each file per reaction.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,10 @@ class ProfileStore {
   // Byte copy of `from` over `to`, atomically; pending writes to either are committed
   // first. Returns false (and records nothing) when it failed; `to` is then unchanged.
   bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
+
+  // Writes `bytes` as the whole of `path`, atomically: a small file of the program's own,
+  // not a profile edit. Returns false when it failed; `path` is then unchanged.
+  bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
   void beginReaction();
   // True between beginReaction() and its matching endReaction().
