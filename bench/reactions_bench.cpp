@@ -118,13 +118,14 @@ class Game {
     copyTree(sourcePath("demo/game"), root());
     copyTree(sourcePath("demo/Documents"), documents());
     if (size == Size::Grown) replace(settings(), grownTenTimes(readAll(settings())));
-    const QString samples = sourcePath("../shared/gamedata/careers-sample/");
+    // Records in the game's layout, from the tests' fixtures.
+    const QString samples = sourcePath("tests/fixtures/careers/");
     const QString hundred = careersRoot() + kHundredCareer;
     QDir().mkpath(hundred);
     replace(hundred + "/patrols.cfg",
-            repeatedRecords(readAll(samples + "Patrols.cfg"), "PATROL", kRecords));
+            repeatedRecords(readAll(samples + "patrols.cfg"), "PATROL", kRecords));
     replace(hundred + "/careers.cfg",
-            repeatedRecords(readAll(samples + "Careers_0.cfg"), "CAREER", kRecords));
+            repeatedRecords(readAll(samples + "careers.cfg"), "CAREER", kRecords));
     QDir::setCurrent(root());
   }
   ~Game() { QDir::setCurrent(previous_); }
