@@ -519,14 +519,13 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
 bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
   const QString target = resolveProfilePath(path);
   Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
-  if (const auto failure = replaceFile(target, bytes)) {
-    if (reason) *reason = failure->reason;
-    return false;
-  }
+  const auto failure = replaceFile(target, bytes, d->folderSync);
+  if (failure && reason) *reason = failure->reason;
+  if (failure && !failure->inPlace) return false;
   // Later reads of this reaction see the new bytes.
   d->dropEdit(edit);
   if (d->observer) d->observer(absoluteProfilePath(target));
-  return true;
+  return !failure;
 }
 
 void ProfileStore::beginReaction() { ++d->depth; }
