@@ -1,9 +1,12 @@
 // Reading and writing one key of large profile files, each against the floor measured in
-// the same iterations: reading the file's bytes, and reading plus one atomic replacement.
+// the same iterations: reading the file's bytes, and reading plus one atomic replacement
+// whose folder is synced, as the profile layer's is.
+#include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -37,7 +40,8 @@ QByteArray readAll(const QString& path) {
 
 void replace(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit() ||
+      !brakvell::syncFolder(QFileInfo(path).absolutePath()).isEmpty())
     std::abort();
 }
 

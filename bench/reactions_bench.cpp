@@ -1,10 +1,11 @@
 // The window's reactions, run for real on the real window (offscreen), each against the
 // floor of the files it touches: reading each file's bytes once, plus one atomic
-// replacement of each file it writes, measured in the same state of the program as the
-// reaction and also in a loop of its own. Settings reactions run on the demo settings file and
-// on the same file grown ten times; career reactions on a demo career and on a career of
-// 100 records. Every timed iteration is one complete reaction, driven through the
-// control's own signal; whatever it needs first happens outside the timed part.
+// replacement of each file it writes, its folder synced as the editor's are, measured in
+// the same state of the program as the reaction and also in a loop of its own. Settings
+// reactions run on the demo settings file and on the same file grown ten times; career
+// reactions on a demo career and on a career of 100 records. Every timed iteration is one
+// complete reaction, driven through the control's own signal; whatever it needs first
+// happens outside the timed part.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include "app/Form1.h"
 #include "career/CareerEditor.h"
 #include "career/DocumentsFolder.h"
+#include "profile/ProfileFile.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ QByteArray readAll(const QString& path) {
 
 void replace(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit() ||
+      !brakvell::syncFolder(QFileInfo(path).absolutePath()).isEmpty()) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     std::abort();
   }
@@ -115,13 +118,14 @@ class Game {
     copyTree(sourcePath("demo/game"), root());
     copyTree(sourcePath("demo/Documents"), documents());
     if (size == Size::Grown) replace(settings(), grownTenTimes(readAll(settings())));
-    const QString samples = sourcePath("../shared/gamedata/careers-sample/");
+    // Records in the game's layout, from the tests' fixtures.
+    const QString samples = sourcePath("tests/fixtures/careers/");
     const QString hundred = careersRoot() + kHundredCareer;
     QDir().mkpath(hundred);
     replace(hundred + "/patrols.cfg",
-            repeatedRecords(readAll(samples + "Patrols.cfg"), "PATROL", kRecords));
+            repeatedRecords(readAll(samples + "patrols.cfg"), "PATROL", kRecords));
     replace(hundred + "/careers.cfg",
-            repeatedRecords(readAll(samples + "Careers_0.cfg"), "CAREER", kRecords));
+            repeatedRecords(readAll(samples + "careers.cfg"), "CAREER", kRecords));
     QDir::setCurrent(root());
   }
   ~Game() { QDir::setCurrent(previous_); }

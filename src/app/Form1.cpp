@@ -67,8 +67,14 @@ QString firstInstalled(const QStringList& families) {
 }
 
 QFont windowFont() {
+#ifdef Q_OS_WIN
+  // The window's positions were laid out for SimSun, which every Chinese Windows has.
+  QFont font(
+      firstInstalled({"SimSun", "Microsoft YaHei", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}));
+#else
   QFont font(
       firstInstalled({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "SimSun"}));
+#endif
   font.setPointSizeF(9);
 #ifndef Q_OS_WIN
   // FreeType hints a glyph by loading its outline the first time the glyph is measured,

@@ -9,8 +9,8 @@ class SettingsBackup {
  public:
   explicit SettingsBackup(Form1& form);
 
-  // Start-up step 4: copies the settings file to basic.baa unless a plain file of that
-  // name exists. False when the copy failed.
+  // At start-up, before anything is written: copies the settings file to basic.baa
+  // unless a plain file of that name exists. False when the copy failed.
   bool makeIfMissing();
 
  private:

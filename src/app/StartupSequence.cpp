@@ -19,6 +19,9 @@ bool Form1::startUp() {
   career().scan();
 
   if (!profile_.isPlainFile(QStringLiteral("./data/cfg/basic.cfg"))) return fail();
+  // Before the fatigue step writes: a first backup holds the file as the player had it
+  // (hand-tuned fatigue values included), and without a backup nothing is written at all.
+  if (!backup().makeIfMissing()) return fail();
   fatigue().setFromSettings();
 
   // clang-format off
@@ -26,9 +29,6 @@ bool Form1::startUp() {
   control<QLabel>(QStringLiteral("Label10"))->setText(QStringLiteral("修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。"));
   control<QLabel>(QStringLiteral("Label11"))->setText(QStringLiteral("请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
   // clang-format on
-
-  // After step 2, so that a first backup already holds the fatigue-off values.
-  if (!backup().makeIfMissing()) return fail();
   return true;
 }
 

@@ -1,8 +1,11 @@
 // Copies of a career's two files, made before the program first writes to them in a run.
 #pragma once
 
+#include <QDateTime>
 #include <QSet>
 #include <QString>
+
+#include <functional>
 
 namespace brakvell {
 
@@ -10,22 +13,31 @@ class ProfileStore;
 
 class CareerBackups {
  public:
-  static constexpr int kept = 10;  // backups kept per career, the newest
+  static constexpr int kept = 10;  // backups kept per career, the last made
+  // In each backup folder the program made: the backup's number, counting up per career.
+  // The order of the backups is this number's, whatever the clock said.
+  inline static const QString markerFile = QStringLiteral("backup.ini");
+  inline static const QString markerSection = QStringLiteral("BACKUP");
+  inline static const QString markerKey = QStringLiteral("Number");
 
-  explicit CareerBackups(ProfileStore& profile);
+  // `now` names the folders (the date and time a player restores by).
+  explicit CareerBackups(ProfileStore& profile,
+                         std::function<QDateTime()> now = &QDateTime::currentDateTime);
 
   // The folder that holds every career's backups, outside the game's folders (a folder
   // under the careers root would be listed as a career).
   static QString root();
 
   // Copies `careerFile` and `patrolFile` into a new folder root()/<career>/<date and
-  // time>/ unless this run has done so for `career` already, then drops the oldest
-  // beyond `kept`. A file that does not exist has nothing to keep and is left out.
-  // Returns false, leaving no partial backup, when the copy could not be made.
+  // time>/ unless this run has done so for `career` already, then drops the first made
+  // beyond `kept`, never the one just made. A file that does not exist has nothing to
+  // keep and is left out. Returns false, leaving no partial backup, when the copy could
+  // not be made.
   bool makeOnce(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:
   ProfileStore& profile_;
+  std::function<QDateTime()> now_;
   QSet<QString> done_;
 };
 

@@ -26,16 +26,27 @@ class FixedDocumentsFolder : public DocumentsFolder {
 };
 
 // On Windows the user's Documents folder. Elsewhere the game runs under Wine or Proton:
-// the Documents folder of the Wine prefix that the game folder (the working directory)
-// lies in, or of a Proton prefix of its Steam library; otherwise the platform's
-// documents folder.
+// the Documents folder that wineDocumentsFolder() finds for the working directory, the
+// user and the environment; otherwise the platform's documents folder.
 std::unique_ptr<DocumentsFolder> systemDocumentsFolder();
 
-// The documents folder for a game in `gameFolder` when it lies inside a Wine prefix (an
-// ancestor "drive_c" beside a "system.reg") or inside a Steam library
-// (".../steamapps/common/<game>", whose prefixes are ".../steamapps/compatdata/*/pfx").
-// Users are tried in the order `userName`, "steamuser", the only other user folder.
-// Empty when the game lies in neither, or no prefix has a documents folder to offer.
-QString wineDocumentsFolder(const QString& gameFolder, const QString& userName);
+// Where a game under Wine or Proton was started from, and by whom.
+struct WineSetting {
+  QString gameFolder;     // the working directory, as the system resolves it
+  QString spelledFolder;  // the same folder as the player reached it (PWD), or empty
+  QString userName;       // the current user
+  QString winePrefix;     // WINEPREFIX, or empty
+};
+
+// The documents folder of the prefix the game keeps its careers in. Prefixes, in order:
+// WINEPREFIX; the Wine prefix the game folder lies in (an ancestor "drive_c" beside a
+// "system.reg"), as resolved and as spelled; the Proton prefixes of the Steam library it
+// lies in (".../steamapps/common/<game>", prefixes ".../steamapps/compatdata/<id>/pfx"),
+// the game's own first (the <id> whose appmanifest_<id>.acf has the game's folder as its
+// installdir). The first prefix with a careers root wins; failing that, the first
+// documents folder of WINEPREFIX or of the game's own Wine prefix. Users of a prefix are
+// tried in the order `userName`, "steamuser", then the only other user folder, or, when
+// there are several, each of them in name order. Empty when none is found.
+QString wineDocumentsFolder(const WineSetting& setting);
 
 }  // namespace brakvell

@@ -10,7 +10,7 @@ class FatigueSwitch {
  public:
   explicit FatigueSwitch(Form1& form);
 
-  // Start-up step 2: checks Check1, running the reaction nested, unless SpecificFactor60
+  // At start-up, after the first backup: checks Check1, running the reaction nested, unless SpecificFactor60
   // reads as the number -0.1. A value that is no number leaves Check1 as it is.
   void setFromSettings();
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 #include "app/ChoiceWidgets.h"
 #include "app/Form1.h"
 #include "app/GameFiles.h"
@@ -47,18 +49,17 @@ GunEditor::GunEditor(Form1& form)
       combo9_(form.control<ChoiceCombo>("Combo9")),
       combo10_(form.control<ChoiceCombo>("Combo10")),
       combo11_(form.control<ChoiceCombo>("Combo11")),
-      text1_(form.control<QLineEdit>("Text1")),
       command2_(form.control<QPushButton>("Command2")) {
   static_assert(std::tuple_size_v<decltype(countBoxes_)> == kAmmoTypes.size());
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
     countLabels_[i] = form.control<QLabel>(kAmmoTypes[i].label);
     countBoxes_[i] = form.control<QLineEdit>(kAmmoTypes[i].box);
+    countBoxes_[i]->installEventFilter(this);
   }
   form.onChoice(combo9_, [this] { gunChoice(); });
   form.onChoice(combo10_, [this] { yearChoice(); });
   form.onChoice(combo11_, [this] { monthChoice(); });
   form.onClick(command2_, [this] { confirm(); });
-  text1_->installEventFilter(this);
 }
 
 QString GunEditor::read(const QString& key) {
@@ -112,8 +113,11 @@ void GunEditor::monthChoice() {
   if (dateChoiceWrites_) write("Month", combo11_->shownText());
 }
 
+// A click into any count box shows the confirm button: a gun may have no AP count at all.
 bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::MouseButtonPress) command2_->setVisible(true);
+  if (event->type() == QEvent::MouseButtonPress &&
+      std::find(countBoxes_.begin(), countBoxes_.end(), watched) != countBoxes_.end())
+    command2_->setVisible(true);
   return false;
 }
 

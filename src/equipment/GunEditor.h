@@ -46,7 +46,6 @@ class GunEditor : public QObject {
   ChoiceCombo* combo9_;
   ChoiceCombo* combo10_;
   ChoiceCombo* combo11_;
-  QLineEdit* text1_;
   QPushButton* command2_;
   // Per ammunition type, in the order of kAmmoTypes: its count's label and text box.
   std::array<QLabel*, 4> countLabels_;

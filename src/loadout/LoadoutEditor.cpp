@@ -18,8 +18,16 @@ const QString kForeTube = QStringLiteral("ForeTube");
 const QString kForeResIntern = QStringLiteral("ForeResIntern");
 const QString kForeResExtra = QStringLiteral("ForeResExtra");
 
-// A missing or malformed count gives an empty slot list.
-int countOf(const QString& text) { return toWholeNumber(text).value_or(0); }
+// No class has nearly this many slots; a larger count is a damaged file, and listing it
+// would take the memory of millions of entries.
+constexpr int kMostSlots = 1000;
+
+// A count key's whole number; nothing when it is missing, malformed or beyond kMostSlots.
+std::optional<int> countOf(const QString& text) {
+  const std::optional<int> count = toWholeNumber(text);
+  if (count && *count > kMostSlots) return std::nullopt;
+  return count;
+}
 
 }  // namespace
 
@@ -70,8 +78,8 @@ void LoadoutEditor::periodChosen() {
   const bool fixedCount = Combo1->shownText() == kXXI;
   Combo14->setEnabled(!fixedCount);
   PeriodIndex = Combo2->selectedIndex();
-  P1(countOf(read(QStringLiteral("ForeTubes"))));
-  const std::optional<int> reserveCount = toWholeNumber(read(kForeResIntern));
+  P1(countOf(read(QStringLiteral("ForeTubes"))).value_or(0));
+  const std::optional<int> reserveCount = countOf(read(kForeResIntern));
   if (!fixedCount) {
     // Runs reserveCountChosen() nested when the shown count changes; a count that is not
     // one of the entries leaves the list without a selection.
@@ -81,7 +89,7 @@ void LoadoutEditor::periodChosen() {
       Combo14->selectFromCode(-1);
   }
   P2(reserveCount.value_or(0));
-  P3(countOf(read(kForeResExtra)));
+  P3(countOf(read(kForeResExtra)).value_or(0));
 }
 
 void LoadoutEditor::tubeChosen() {

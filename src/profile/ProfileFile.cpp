@@ -111,4 +111,24 @@ FileRead readProfileFile(const QString& path) {
 
 #endif
 
+#ifdef Q_OS_WIN
+
+QString syncFolder(const QString&) { return {}; }
+
+#else
+
+QString syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    if (::fsync(fd) != 0) error = errno;
+    ::close(fd);
+  }
+  if (error == 0) return {};
+  return QStringLiteral("the folder %1 could not be synced to disk: %2")
+      .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+#endif
+
 }  // namespace brakvell

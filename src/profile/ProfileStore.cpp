@@ -7,12 +7,21 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_WIN
+#include <QRandomGenerator>
+
+#include <io.h>
 #include <windows.h>
+
+#include <system_error>
+#else
+#include <QSaveFile>
+
+#include <unistd.h>
 #endif
 
 namespace brakvell {
@@ -53,70 +62,152 @@ QString whyUnwritable(const QString& path) {
 struct Failure {
   QString reason;
   bool permissionDenied = false;
+  bool inPlace = false;  // the new bytes did replace the file, but may not survive a power loss
 };
 
+// The file a replacement of `path` puts in place: a link's target, so that a link keeps
+// being one.
+QFileInfo finalFile(const QString& path) {
+  QFileInfo file(path);
+  for (int depth = 128; --depth && file.isSymLink();) file.setFile(file.symLinkTarget());
+  return file;
+}
+
+#ifdef Q_OS_WIN
+
 // A replacement of (or a new) file at `path`: its bytes go to a temporary file in the same
-// folder first, and only finish() puts them in place, atomically; a link keeps being one.
-// Preparing every file of a reaction before finishing any keeps a reaction's writes whole.
+// folder first, flushed to the disk, and only finish() moves it in place, written through.
+// (QSaveFile's move does not wait for the disk.) Preparing every file of a reaction before
+// finishing any keeps a reaction's writes whole.
+class Replacement {
+ public:
+  Replacement() = default;
+  Replacement(Replacement&&) = default;
+  ~Replacement() {
+    if (temp_) temp_->remove();
+  }
+
+  std::optional<Failure> prepare(const QString& path, const QByteArray& bytes) {
+    path_ = path;
+    if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
+    const QFileInfo target = finalFile(path);
+    target_ = target.absoluteFilePath();
+    if (target.exists() && !target.isWritable())
+      return Failure{QStringLiteral("the file %1 is not writable").arg(path), true};
+    temp_ = std::make_unique<QFile>();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      temp_->setFileName(target_ +
+                         QStringLiteral(".%1.tmp").arg(uint(QRandomGenerator::global()->generate()),
+                                                       8, 16, QChar(u'0')));
+      if (temp_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+      const DWORD error = GetLastError();
+      if (!temp_->exists()) return failure(error, temp_->errorString());  // not a name clash
+    }
+    if (!temp_->isOpen()) return failure(ERROR_FILE_EXISTS);
+    if (target.exists()) temp_->setPermissions(target.permissions());
+    const bool written = temp_->write(bytes) == bytes.size() && temp_->flush();
+    const HANDLE handle = HANDLE(_get_osfhandle(temp_->handle()));
+    if (!written || !FlushFileBuffers(handle)) return failure(GetLastError());
+    temp_->close();
+    // The file that takes the old one's place is as hidden or system as the old one was,
+    // as a file rewritten in place stays.
+    constexpr DWORD kKept =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const QString native = QDir::toNativeSeparators(target_);
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(native.utf16()));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept)) {
+      const QString temp = QDir::toNativeSeparators(temp_->fileName());
+      if (!SetFileAttributesW(reinterpret_cast<const wchar_t*>(temp.utf16()),
+                              (attributes & kKept) | FILE_ATTRIBUTE_ARCHIVE))
+        return failure(GetLastError());
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Failure> finish(const std::function<QString(const QString&)>&) {
+    const QString from = QDir::toNativeSeparators(temp_->fileName());
+    const QString to = QDir::toNativeSeparators(target_);
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                     reinterpret_cast<const wchar_t*>(to.utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return failure(GetLastError());
+    temp_.reset();
+    return std::nullopt;
+  }
+
+ private:
+  Failure failure(DWORD error, QString reason = {}) {
+    if (reason.isEmpty())
+      reason = QString::fromStdString(std::system_category().message(int(error)));
+    if (temp_) {
+      temp_->close();
+      temp_->remove();
+      temp_.reset();
+    }
+    const bool denied = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
+            permissionDeniedAt(path_, denied ? EACCES : 0)};
+  }
+
+  QString path_;
+  QString target_;
+  std::unique_ptr<QFile> temp_;
+};
+
+#else
+
+// A replacement of (or a new) file at `path`: its bytes go to a temporary file in the same
+// folder first, synced to the disk, and only finish() puts them in place, atomically, and
+// syncs the folder, so that the new name survives a power loss as well. Preparing every file
+// of a reaction before finishing any keeps a reaction's writes whole.
 class Replacement {
  public:
   std::optional<Failure> prepare(const QString& path, const QByteArray& bytes) {
     path_ = path;
     if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
-#ifdef Q_OS_WIN
-    attributes_ = GetFileAttributesW(nativePath());
-#endif
+    folder_ = finalFile(path).absolutePath();
     out_ = std::make_unique<QSaveFile>(path);
     errno = 0;
     // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
-    // not report: flush them here.
-    const bool ok =
-        out_->open(QIODevice::WriteOnly) && out_->write(bytes) == bytes.size() && out_->flush();
-    if (ok) return std::nullopt;
-    return failure();
+    // not report: flush them here. commit() syncs too, but ignores a failed sync.
+    if (!out_->open(QIODevice::WriteOnly) || out_->write(bytes) != bytes.size() || !out_->flush())
+      return failure();
+    if (::fdatasync(out_->handle()) != 0) {
+      const int savedErrno = errno;
+      return failure(QStringLiteral("the file could not be synced to disk: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(savedErrno))));
+    }
+    return std::nullopt;
   }
 
-  std::optional<Failure> finish() {
+  std::optional<Failure> finish(const std::function<QString(const QString&)>& syncFolder) {
     errno = 0;
-    if (out_->commit()) {
-#ifdef Q_OS_WIN
-      // The new file has the temporary file's attributes: a hidden or system file stays
-      // one, as a file rewritten in place does. The bytes are in place whatever this gives.
-      constexpr DWORD kKept =
-          FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-      if (attributes_ != INVALID_FILE_ATTRIBUTES && (attributes_ & kKept))
-        SetFileAttributesW(nativePath(), (attributes_ & kKept) | FILE_ATTRIBUTE_ARCHIVE);
-#endif
-      return std::nullopt;
-    }
-    return failure();
+    if (!out_->commit()) return failure();
+    if (const QString why = syncFolder(folder_); !why.isEmpty()) return Failure{why, false, true};
+    return std::nullopt;
   }
 
  private:
-#ifdef Q_OS_WIN
-  const wchar_t* nativePath() {
-    native_ = QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath());
-    return reinterpret_cast<const wchar_t*>(native_.utf16());
-  }
-  QString native_;
-  DWORD attributes_ = INVALID_FILE_ATTRIBUTES;
-#endif
-  Failure failure() {
+  Failure failure(QString reason = {}) {
     const int savedErrno = errno;
-    const QString reason = out_->errorString();
+    if (reason.isEmpty()) reason = out_->errorString();
     out_->cancelWriting();
     return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
             permissionDeniedAt(path_, savedErrno)};
   }
 
   QString path_;
+  QString folder_;
   std::unique_ptr<QSaveFile> out_;
 };
 
-std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes) {
+#endif
+
+std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes,
+                                   const std::function<QString(const QString&)>& syncFolder) {
   Replacement replacement;
   if (auto failure = replacement.prepare(path, bytes)) return failure;
-  return replacement.finish();
+  return replacement.finish(syncFolder);
 }
 
 // Callers pass the same path string again and again: shared text needs no comparison.
@@ -213,6 +304,7 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
+  std::function<QString(const QString&)> folderSync = syncFolder;
 
   std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
 
@@ -304,12 +396,15 @@ struct ProfileStore::Impl {
     bool ok = true;
     for (size_t i = 0; i < changed.size(); ++i) {
       Edit& edit = *changed[i];
-      if (const auto failure = prepared[i].finish()) {
+      if (const auto failure = prepared[i].finish(folderSync)) {
         fail(edit.spelled, *failure);
-        edit.document = ProfileDocument(edit.original);
         ok = false;
-        continue;
+        if (!failure->inPlace) {
+          edit.document = ProfileDocument(edit.original);
+          continue;
+        }
       }
+      // Later reads see the file as it is, also when its folder could not be synced.
       edit.original = edit.document.bytes();
       // A replaced file is a new inode.
       if (depth > 0) edit.key = profileFileKey(edit.resolved);
@@ -424,12 +519,25 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
     if (!source.exists) return failed(QStringLiteral("%1 is not a file").arg(from));
     const QString target = resolveProfilePath(to);
     Edit* targetEdit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
-    if (const auto failure = replaceFile(target, source.original)) return failed(failure->reason);
+    const auto failure = replaceFile(target, source.original, d->folderSync);
+    if (failure && !failure->inPlace) return failed(failure->reason);
     // Later reads of this reaction see the copy.
     d->dropEdit(targetEdit);
     if (d->observer) d->observer(absoluteProfilePath(target));
-    return true;
+    return failure ? failed(failure->reason) : true;
   });
+}
+
+bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+  const QString target = resolveProfilePath(path);
+  Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
+  const auto failure = replaceFile(target, bytes, d->folderSync);
+  if (failure && reason) *reason = failure->reason;
+  if (failure && !failure->inPlace) return false;
+  // Later reads of this reaction see the new bytes.
+  d->dropEdit(edit);
+  if (d->observer) d->observer(absoluteProfilePath(target));
+  return !failure;
 }
 
 void ProfileStore::beginReaction() { ++d->depth; }
@@ -456,6 +564,10 @@ void ProfileStore::commit() {
 
 std::vector<WriteFailure> ProfileStore::takeFailures() {
   return std::exchange(d->outsideFailures, {});
+}
+
+void ProfileStore::setFolderSync(std::function<QString(const QString& folder)> sync) {
+  d->folderSync = std::move(sync);
 }
 
 void ProfileStore::setReplaceObserver(std::function<void(const QString&)> observer) {

@@ -1,6 +1,7 @@
 // Reads and writes single keys of profile files, one edit of each file per reaction.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -57,8 +58,13 @@ class ProfileStore {
   bool isPlainFile(const QString& path) const;
 
   // Byte copy of `from` over `to`, atomically; pending writes to either are committed
-  // first. Returns false (and records nothing) when it failed; `to` is then unchanged.
+  // first. Returns false (and records nothing) when it failed; `to` is then unchanged,
+  // unless only the sync of its folder failed.
   bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
+
+  // Writes `bytes` as the whole of `path`, atomically: a small file of the program's own,
+  // not a profile edit. Returns false when it failed; `path` is then unchanged.
+  bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
   void beginReaction();
   // True between beginReaction() and its matching endReaction().
@@ -73,6 +79,10 @@ class ProfileStore {
 
   // Called with the resolved path each time a file is replaced (a test seam).
   void setReplaceObserver(std::function<void(const QString& resolvedPath)> observer);
+  // Replaces the sync of a folder after a file in it was replaced (syncFolder(), which a
+  // test seam can wrap or make fail): returns empty, or why the sync failed, which makes
+  // the replacement a failed write.
+  void setFolderSync(std::function<QString(const QString& folder)> sync);
 
  private:
   struct Impl;

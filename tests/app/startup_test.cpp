@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
+#include "support/UserInput.h"
 
 namespace brakvell {
 namespace {
@@ -120,16 +122,25 @@ TEST(Startup, PutsTheInstructionTextsOnPage3) {
             QStringLiteral("请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
 }
 
-TEST(Startup, FirstStartBacksUpTheFileAsTheFatigueStepLeftIt) {
+// The first backup is the file as the player had it, hand-tuned fatigue values included;
+// the fatigue step writes over them only afterwards, and Command1 brings them back.
+TEST(Startup, FirstStartBacksUpTheFileBeforeTheFatigueStepWrites) {
   ScratchGame game(ScratchGame::Contents::Empty);
-  game.setSettings(settings("-0.2"));
+  const QByteArray handTuned = settings("-0.3");
+  game.setSettings(handTuned);
   test::RecordedMessages messages;
   Form1 form(messages);
 
   ASSERT_TRUE(form.startUp());
 
+  EXPECT_TRUE(form.control<ChoiceCheck>("Check1")->isChecked());
   EXPECT_EQ(game.settings(), kSwitchedOff);
-  EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), kSwitchedOff);
+  EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), handTuned);
+
+  test::click(form.control<QPushButton>("Command1"));
+
+  EXPECT_EQ(game.settings(), handTuned);
+  EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), handTuned);
 }
 
 TEST(Startup, ShowsTheWindowOnPage0) {
@@ -157,9 +168,12 @@ TEST(Startup, EndsWithTheMessageWithoutSettingsFile) {
   EXPECT_TRUE(filesOf(game).isEmpty()) << filesOf(game).keys().join(", ").toStdString();
 }
 
-TEST(Startup, EndsWithTheMessageWhenAFolderTakesTheBackupName) {
+// With no backup, nothing is written either: a hand-tuned fatigue value stays as it was.
+class BackupInTheWay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BackupInTheWay, EndsWithTheMessageAndWritesNothing) {
   ScratchGame game(ScratchGame::Contents::Empty);
-  game.setSettings(settings("-0.1"));
+  game.setSettings(settings(GetParam()));
   ASSERT_TRUE(QDir().mkpath(game.path("data/cfg/basic.baa")));
   const auto before = filesOf(game);
   test::RecordedMessages messages;
@@ -171,6 +185,12 @@ TEST(Startup, EndsWithTheMessageWhenAFolderTakesTheBackupName) {
   EXPECT_EQ(shown.count(), 0);
   EXPECT_EQ(filesOf(game), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(SpecificFactor60, BackupInTheWay, ::testing::Values("-0.1", "-0.3"),
+                         [](const auto& info) {
+                           return std::string(info.param == std::string_view("-0.1") ? "FatigueOn"
+                                                                                     : "HandTuned");
+                         });
 
 // A read-only folder: Windows ignores the attribute on folders.
 #ifndef Q_OS_WIN

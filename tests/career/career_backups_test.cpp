@@ -1,4 +1,5 @@
 // Copies of a career's files made before the first save of a run.
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "app/ChoiceWidgets.h"
 #include "career/CareerBackups.h"
 #include "career/CareerEditor.h"
+#include "profile/ProfileStore.h"
 #include "support/CareerFixtures.h"
 #include "support/UserInput.h"
 
@@ -34,7 +36,7 @@ QStringList backupsOf(const QString& career) {
       .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QString backupFile(const QString& career, const QString& backup, const char* file) {
+QString backupFile(const QString& career, const QString& backup, const QString& file) {
   return CareerBackups::root() + "/" + career + "/" + backup + "/" + file;
 }
 
@@ -103,6 +105,73 @@ TEST_F(CareerBackup, TheEleventhDropsTheOldest) {
   EXPECT_EQ(backups.mid(0, 9), old.mid(1));
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[9], "careers.cfg")), careers_);
   EXPECT_EQ(backups[10], "mine");
+}
+
+// The new folder among `after`, which holds `before` and one more.
+QString newFolder(const QStringList& before, const QStringList& after) {
+  QStringList added = after;
+  added.removeIf([&](const QString& name) { return before.contains(name); });
+  EXPECT_EQ(added.size(), 1) << added.join(", ").toStdString();
+  return added.value(0);
+}
+
+// A clock that was ahead and then set right: ten earlier runs made backups whose names
+// are all later than the one the save makes now, the first made with the latest name.
+TEST_F(CareerBackup, BackupsWithLaterNamesNeverDropTheOneJustMade) {
+  const QByteArray earlierCareers = test::careerFile(2);
+  test::writeBytes(window_.careerFilePath("Kaleun"), earlierCareers);
+  QStringList madeOrder;
+  for (int run = 0; run < 10; ++run) {
+    const QDateTime ahead(QDate(2099, 1, 10 - run), QTime(12, 0));
+    ProfileStore profile;
+    CareerBackups backups(profile, [ahead] { return ahead; });
+    const QStringList before = backupsOf("Kaleun");
+    ASSERT_TRUE(backups.makeOnce("Kaleun", window_.careerFilePath("Kaleun"),
+                                 window_.patrolFilePath("Kaleun")));
+    madeOrder.append(newFolder(before, backupsOf("Kaleun")));
+  }
+  ASSERT_EQ(backupsOf("Kaleun").size(), 10);
+  ASSERT_EQ(madeOrder.first(), backupsOf("Kaleun").last());
+  test::writeBytes(window_.careerFilePath("Kaleun"), careers_);
+
+  saveRenown(window_, "777");
+  ASSERT_NE(careerBytes(), careers_);
+
+  const QStringList backups = backupsOf("Kaleun");
+  EXPECT_EQ(backups.size(), 10);
+  const QString made = newFolder(madeOrder, backups);
+  EXPECT_EQ(made, backups.first()) << "the save's backup has the earliest name";
+  EXPECT_EQ(readBytes(backupFile("Kaleun", made, "careers.cfg")), careers_);
+  EXPECT_EQ(readBytes(backupFile("Kaleun", made, "patrols.cfg")), patrols_);
+  // The first made is dropped, not the first by name.
+  EXPECT_FALSE(backups.contains(madeOrder.first()));
+  for (const QString& kept : madeOrder.mid(1))
+    EXPECT_TRUE(backups.contains(kept)) << kept.toStdString();
+}
+
+// Folders from before backups were numbered count as made before every numbered one, in
+// the order of their names; folders the program did not make are left alone.
+TEST_F(CareerBackup, UnnumberedBackupsWithLaterNamesGoFirst) {
+  QStringList old;
+  for (int n = 0; n < 10; ++n) {
+    old.append(QStringLiteral("2099-01-0%1_12-00-00-000").arg(n));
+    test::writeBytes(backupFile("Kaleun", old.back(), "careers.cfg"), "old");
+  }
+  const QString foreign = "2099-02-01_12-00-00-000";
+  test::writeBytes(backupFile("Kaleun", foreign, "careers.cfg"), "foreign");
+  test::writeBytes(backupFile("Kaleun", foreign, CareerBackups::markerFile),
+                   "[BACKUP]\r\nNumber=not a number\r\n");
+  test::writeBytes(CareerBackups::root() + "/Kaleun/mine/careers.cfg", "mine");
+
+  saveRenown(window_, "777");
+
+  QStringList backups = backupsOf("Kaleun");
+  ASSERT_TRUE(backups.removeOne(foreign));
+  ASSERT_TRUE(backups.removeOne("mine"));
+  EXPECT_EQ(backups.size(), 10);
+  EXPECT_EQ(backups.mid(1), old.mid(1));
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "careers.cfg")), careers_);
+  EXPECT_EQ(readBytes(backupFile("Kaleun", foreign, "careers.cfg")), "foreign");
 }
 
 TEST_F(CareerBackup, ABackupThatCannotBeMadeStopsTheSave) {

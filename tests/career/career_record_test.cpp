@@ -341,9 +341,9 @@ class RealFiles : public RecordSave, public ::testing::WithParamInterface<bool> 
 TEST_P(RealFiles, OnlyTheTenLinesChange) {
   const bool crlf = GetParam();
   const auto asStored = [crlf](const QByteArray& lf) { return crlf ? test::toCrlf(lf) : lf; };
-  open(asStored(readBytes(test::sharedPath("gamedata/careers-sample/Careers_0.cfg"))),
-       asStored(readBytes(test::sharedPath("gamedata/careers-sample/Patrols.cfg"))), 0);
-  EXPECT_EQ(shown(window_), QStringList({"500.000000", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  open(asStored(readBytes(test::fixturePath("careers/careers.cfg"))),
+       asStored(readBytes(test::fixturePath("careers/patrols.cfg"))), 0);
+  EXPECT_EQ(shown(window_), QStringList({"1275.500000", "2", "0", "1", "0", "0", "0", "0", "1"}));
   EXPECT_TRUE(window_.control<ChoiceCheck>("Check2")->isChecked());
   const QStringList typed{"12000", "3", "4", "5", "1", "2", "6", "7"};
   const char* typedBoxes[] = {"Text5",  "Text6",  "Text8",  "Text9",

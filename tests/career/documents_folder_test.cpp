@@ -1,6 +1,7 @@
 // Finding the documents folder of a game run under Wine or Proton, on folder trees.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,12 +15,21 @@ constexpr const char* careers = "/SH3/data/cfg/Careers/Career";
 
 struct LookupCase {
   const char* name;
-  std::vector<std::string> tree;  // folders; a name ending in ".reg" is a file
+  // Folders, and: "x.reg" an empty file, "x.acf:dir" a Steam app manifest whose installdir is
+  // dir, "link@target" a link to the target.
+  std::vector<std::string> tree;
   const char* gameFolder;
-  const char* expected;  // "" for none
+  const char* expected;            // "" for none
+  const char* spelledFolder = "";  // PWD, "" for none
+  const char* winePrefix = "";     // WINEPREFIX, "" for none
 };
 
 void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
+
+QByteArray manifest(const QString& installDir) {
+  return "\"AppState\"\n{\n\t\"appid\"\t\t\"1\"\n\t\"name\"\t\t\"A game\"\n\t\"installdir\"\t\t\"" +
+         installDir.toUtf8() + "\"\n\t\"StateFlags\"\t\t\"4\"\n}\n";
+}
 
 class WineLookup : public ::testing::TestWithParam<LookupCase> {};
 
@@ -28,24 +38,32 @@ TEST_P(WineLookup, FindsThePrefixDocuments) {
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   for (const std::string& entry : c.tree) {
-    const QString path = scratch.filePath(QString::fromStdString(entry));
-    if (path.endsWith(".reg")) {
-      QDir().mkpath(QFileInfo(path).path());
+    const QString spec = QString::fromStdString(entry);
+    const QString path = scratch.filePath(spec.section(u'@', 0, 0).section(u':', 0, 0));
+    QDir().mkpath(QFileInfo(path).path());
+    if (spec.contains(u'@')) {
+      ASSERT_TRUE(QFile::link(scratch.filePath(spec.section(u'@', 1)), path));
+    } else if (path.endsWith(".reg") || path.endsWith(".acf")) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      if (path.endsWith(".acf")) file.write(manifest(spec.section(u':', 1)));
     } else {
       ASSERT_TRUE(QDir().mkpath(path));
     }
   }
-  const QString found = wineDocumentsFolder(scratch.filePath(c.gameFolder), "alice");
-  const QString expected = *c.expected ? scratch.filePath(c.expected) : QString();
-  EXPECT_EQ(found, expected);
+  const auto inScratch = [&](const char* path) {
+    return *path ? scratch.filePath(path) : QString();
+  };
+  const QString found = wineDocumentsFolder(
+      {inScratch(c.gameFolder), inScratch(c.spelledFolder), "alice", inScratch(c.winePrefix)});
+  EXPECT_EQ(found, inScratch(c.expected));
 }
 
 const std::string prefix = "wine/";
 const std::string users = "wine/drive_c/users/";
 const std::string game = "wine/drive_c/Games/SH3";
 const std::string steam = "lib/steamapps/";
+const std::string named = "named/";
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, WineLookup,
@@ -110,7 +128,110 @@ INSTANTIATE_TEST_SUITE_P(
             {"lib/games/common/SH3",
              "lib/games/compatdata/1/pfx/drive_c/users/steamuser/Documents" + std::string(careers)},
             "lib/games/common/SH3",
-            ""}),
+            ""},
+        // WINEPREFIX: its users first, for a game kept anywhere.
+        LookupCase{
+            "WinePrefixForAGameOutsideIt",
+            {named + "system.reg", named + "drive_c/users/alice/Documents" + careers, "games/SH3"},
+            "games/SH3",
+            "named/drive_c/users/alice/Documents",
+            "",
+            "named"},
+        LookupCase{"WinePrefixBeforeTheGamesPrefix",
+                   {named + "drive_c/users/alice/Documents" + careers, prefix + "system.reg",
+                    users + "alice/Documents" + careers, game},
+                   "wine/drive_c/Games/SH3",
+                   "named/drive_c/users/alice/Documents",
+                   "",
+                   "named"},
+        LookupCase{"WinePrefixWithoutCareersAfterAPrefixWithCareers",
+                   {named + "drive_c/users/alice/Documents", prefix + "system.reg",
+                    users + "alice/Documents" + careers, game},
+                   "wine/drive_c/Games/SH3",
+                   "wine/drive_c/users/alice/Documents",
+                   "",
+                   "named"},
+        LookupCase{"WinePrefixWithoutCareersStillServes",
+                   {named + "drive_c/users/alice/Documents", "games/SH3"},
+                   "games/SH3",
+                   "named/drive_c/users/alice/Documents",
+                   "",
+                   "named"},
+        LookupCase{"WinePrefixThatIsNone",
+                   {prefix + "system.reg", users + "alice/Documents", game, "named"},
+                   "wine/drive_c/Games/SH3",
+                   "wine/drive_c/users/alice/Documents",
+                   "",
+                   "named"},
+        // The game folder reached through a link: as the player spelled it (PWD) as well.
+        LookupCase{"LinkIntoDriveC",
+                   {prefix + "system.reg", users + "alice/Documents" + careers, "disk/SH3",
+                    "wine/drive_c/SH3@disk/SH3"},
+                   "disk/SH3",
+                   "wine/drive_c/users/alice/Documents",
+                   "wine/drive_c/SH3"},
+        LookupCase{"LinkIntoASteamLibrary",
+                   {"disk/SH3", steam + "common/SH3@disk/SH3",
+                    steam + "compatdata/5/pfx/drive_c/users/steamuser/Documents" + careers},
+                   "disk/SH3",
+                   "lib/steamapps/compatdata/5/pfx/drive_c/users/steamuser/Documents",
+                   "lib/steamapps/common/SH3"},
+        LookupCase{"SpelledFolderThatIsAnotherFolder",
+                   {prefix + "system.reg", users + "alice/Documents" + careers, "disk/SH3",
+                    "wine/drive_c/SH3"},
+                   "disk/SH3",
+                   "",
+                   "wine/drive_c/SH3"},
+        // Several users besides the current one: each, in name order, that has careers.
+        LookupCase{
+            "SeveralOtherUsersInNameOrder",
+            {prefix + "system.reg", users + "bob/Documents", users + "dave/Documents" + careers,
+             users + "Carol/My Documents" + careers, users + "Public/Documents" + careers, game},
+            "wine/drive_c/Games/SH3",
+            "wine/drive_c/users/Carol/My Documents"},
+        LookupCase{"SeveralOtherUsersAfterTheCurrentUser",
+                   {prefix + "system.reg", users + "alice/Documents" + careers,
+                    users + "bob/Documents" + careers, users + "carol/Documents" + careers, game},
+                   "wine/drive_c/Games/SH3",
+                   "wine/drive_c/users/alice/Documents"},
+        LookupCase{"SeveralOtherUsersWithoutCareersLeaveTheCurrentUsersDocuments",
+                   {prefix + "system.reg", users + "alice/Documents", users + "bob/Documents",
+                    users + "carol/Documents", game},
+                   "wine/drive_c/Games/SH3",
+                   "wine/drive_c/users/alice/Documents"},
+        LookupCase{"SeveralOtherUsersInASteamPrefix",
+                   {steam + "common/SH3", steam + "compatdata/9/pfx/drive_c/users/bob/Documents",
+                    steam + "compatdata/9/pfx/drive_c/users/carol/Documents" + careers,
+                    steam + "compatdata/9/pfx/drive_c/users/zoe/Documents" + careers},
+                   "lib/steamapps/common/SH3",
+                   "lib/steamapps/compatdata/9/pfx/drive_c/users/carol/Documents"},
+        // Several Proton prefixes with careers: the game's own, as its app manifest says.
+        LookupCase{"SteamTheGamesOwnPrefixFirst",
+                   {steam + "common/SH3", steam + "appmanifest_100.acf:Other Game",
+                    steam + "appmanifest_300.acf:SH3",
+                    steam + "compatdata/100/pfx/drive_c/users/steamuser/Documents" + careers,
+                    steam + "compatdata/200/pfx/drive_c/users/steamuser/Documents" + careers,
+                    steam + "compatdata/300/pfx/drive_c/users/steamuser/Documents" + careers},
+                   "lib/steamapps/common/SH3",
+                   "lib/steamapps/compatdata/300/pfx/drive_c/users/steamuser/Documents"},
+        LookupCase{"SteamManifestNamesTheFolderInOtherCase",
+                   {steam + "common/SH3", steam + "appmanifest_300.acf:sh3",
+                    steam + "compatdata/100/pfx/drive_c/users/steamuser/Documents" + careers,
+                    steam + "compatdata/300/pfx/drive_c/users/steamuser/Documents" + careers},
+                   "lib/steamapps/common/SH3",
+                   "lib/steamapps/compatdata/300/pfx/drive_c/users/steamuser/Documents"},
+        LookupCase{"SteamTheGamesOwnPrefixWithoutCareers",
+                   {steam + "common/SH3", steam + "appmanifest_300.acf:SH3",
+                    steam + "compatdata/100/pfx/drive_c/users/steamuser/Documents" + careers,
+                    steam + "compatdata/300/pfx/drive_c/users/steamuser/Documents"},
+                   "lib/steamapps/common/SH3",
+                   "lib/steamapps/compatdata/100/pfx/drive_c/users/steamuser/Documents"},
+        LookupCase{"SteamManifestOfAnotherGameOnly",
+                   {steam + "common/SH3", steam + "appmanifest_300.acf:SH3 Extra",
+                    steam + "compatdata/100/pfx/drive_c/users/steamuser/Documents" + careers,
+                    steam + "compatdata/300/pfx/drive_c/users/steamuser/Documents" + careers},
+                   "lib/steamapps/common/SH3",
+                   "lib/steamapps/compatdata/100/pfx/drive_c/users/steamuser/Documents"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

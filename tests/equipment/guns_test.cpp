@@ -163,22 +163,45 @@ TEST(GunCounts, OnlyTypesWithACountAreShownAndConfirmed) {
   EXPECT_EQ(window.replacements, replacements + 1);
 }
 
-TEST(GunCounts, ConfirmButtonAppearsAtTheFirstClickIntoTheApBox) {
+// Typing alone does not show the confirm button; a click into any count box does, and it
+// stays shown for the next gun.
+TEST(GunCounts, ConfirmButtonAppearsAtTheFirstClickIntoAnyCountBox) {
+  const QByteArray file =
+      "[AMMO_TYPE4]\nYear=1940\nMonth=1\nAP=10\nHE=20\nSS=30\nAA=40\n"
+      "[AMMO_TYPE8]\nYear=1941\nMonth=2\nAA=30\n";
+  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+    SCOPED_TRACE(box);
+    EquipmentWindow window(file);
+    auto* combo9 = window.control<ChoiceCombo>("Combo9");
+    auto* command2 = window.control<QPushButton>("Command2");
+    test::chooseText(combo9, "3.7cm SK C/30");
+    test::replaceText(window.control<QLineEdit>(box), "11");
+    EXPECT_FALSE(command2->isVisible());
+    test::click(window.control<QLineEdit>(box));
+    EXPECT_TRUE(command2->isVisible());
+    test::chooseText(combo9, "2cm FK C/30");
+    EXPECT_TRUE(command2->isVisible());
+    EXPECT_EQ(window.settings(), file);
+  }
+}
+
+// Several 2 cm and 3.7 cm guns have no AP count: their AA box alone shows the button.
+TEST(GunCounts, AGunWithOnlyAnAaCountCanBeSaved) {
   const QByteArray file =
       "[AMMO_TYPE7]\nYear=1940\nMonth=1\nAP=10\nHE=20\n"
       "[AMMO_TYPE8]\nYear=1941\nMonth=2\nAA=30\n";
   EquipmentWindow window(file);
-  auto* combo9 = window.control<ChoiceCombo>("Combo9");
   auto* command2 = window.control<QPushButton>("Command2");
-  test::chooseText(combo9, "2cm FK C/38");
-  test::replaceText(window.control<QLineEdit>("Text1"), "11");
-  test::click(window.control<QLineEdit>("Text2"));
-  EXPECT_FALSE(command2->isVisible());
-  test::click(window.control<QLineEdit>("Text1"));
-  EXPECT_TRUE(command2->isVisible());
-  test::chooseText(combo9, "2cm FK C/30");
-  EXPECT_TRUE(command2->isVisible());
-  EXPECT_EQ(window.settings(), file);
+  test::chooseText(window.control<ChoiceCombo>("Combo9"), "2cm FK C/30");
+  ASSERT_EQ(shownTypes(window), (std::vector{false, false, false, true}));
+  ASSERT_FALSE(command2->isVisible());
+
+  test::click(window.control<QLineEdit>("Text4"));
+  test::replaceText(window.control<QLineEdit>("Text4"), "45");
+  ASSERT_TRUE(command2->isVisible());
+  test::click(command2);
+
+  EXPECT_EQ(window.settings(), test::withLines(file, {{"AMMO_TYPE8", "AA=30", "AA=45"}}));
 }
 
 // The four counts of one gun, as stored or as typed.

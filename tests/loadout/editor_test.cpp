@@ -168,6 +168,81 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountKeys,
                            return "reserve_" + testName(*reserve ? reserve : "empty");
                          });
 
+// A damaged file: a count far beyond any class's slots leaves its list empty instead of
+// filling it for minutes with all the memory there is. 1000 is the largest count listed.
+struct DamagedCount {
+  const char* name;
+  const char* key;
+  const char* text;
+  int listed;  // entries of the key's slot list
+};
+
+void PrintTo(const DamagedCount& c, std::ostream* out) { *out << c.key << "=" << c.text; }
+
+const DamagedCount kDamagedCounts[] = {
+    {"TubesAtTheBound", "ForeTubes", "1000", 1000},
+    {"TubesAboveIt", "ForeTubes", "1001", 0},
+    {"TubesTwoBillion", "ForeTubes", "2000000000", 0},
+    {"TubesInt32Limit", "ForeTubes", "2147483647", 0},
+    {"TubesBeyondInt32", "ForeTubes", "2147483648", 0},
+    {"TubesExponent", "ForeTubes", "1e9", 0},
+    {"ReserveAtTheBound", "ForeResIntern", "1000", 1000},
+    {"ReserveAboveIt", "ForeResIntern", "1001", 0},
+    {"ReserveTwoBillion", "ForeResIntern", "2000000000", 0},
+    {"ReserveInt32Limit", "ForeResIntern", "2147483647", 0},
+    {"ReserveExponent", "ForeResIntern", "1e9", 0},
+    {"ExtraAtTheBound", "ForeResExtra", "1000", 1000},
+    {"ExtraAboveIt", "ForeResExtra", "1001", 0},
+    {"ExtraTwoBillion", "ForeResExtra", "2000000000", 0},
+    {"ExtraInt32Limit", "ForeResExtra", "2147483647", 0},
+    {"ExtraExponent", "ForeResExtra", "1e9", 0},
+};
+
+class DamagedCounts : public testing::TestWithParam<DamagedCount> {};
+
+// IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry. IID
+// holds sound counts (2 of each) but for the damaged key; its reserve slots are all set,
+// so that a sound reserve count writes nothing either.
+TEST_P(DamagedCounts, LeaveTheirListEmptyWriteNothingAndTheWindowGoesOn) {
+  const DamagedCount& c = GetParam();
+  LoadoutWindow window;
+  QByteArray classes =
+      "[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=4\nForeResIntern=5\n"
+      "ForeResIntern00=1\nForeResIntern01=1\nForeResIntern02=1\n"
+      "ForeResIntern03=1\nForeResIntern04=1\nForeResExtra=1\n"
+      "[SUBMARINE_AMMO1]\nYear0=1940\n";
+  for (const char* key : {"ForeTubes", "ForeResIntern", "ForeResExtra"})
+    classes += QByteArray(key) + "=" + (key == std::string_view(c.key) ? c.text : "2") + "\n";
+  classes += "ForeResIntern00=3\nForeResIntern01=3\n";
+  window.game.setSettings(cfg(classes));
+  window.choosePeriod("IIA", 0);
+  ASSERT_EQ(window.combo("Combo14")->shownText(), "5");
+  const QByteArray before = window.game.settings();
+  window.replacements = 0;
+
+  window.choosePeriod("IID", 0);
+
+  const bool reserveDamaged = c.key == std::string_view("ForeResIntern");
+  const auto listed = [&](const char* key, const QString& suffix) {
+    return numbered(key == std::string_view(c.key) ? c.listed : 2, suffix);
+  };
+  EXPECT_EQ(entries(window.combo("Combo3")), listed("ForeTubes", "鱼雷管"));
+  EXPECT_EQ(entries(window.combo("Combo5")), listed("ForeResIntern", "备用鱼雷"));
+  EXPECT_EQ(entries(window.combo("Combo7")), listed("ForeResExtra", "额外鱼雷"));
+  EXPECT_EQ(window.combo("Combo14")->selectedIndex(), reserveDamaged ? -1 : 1);
+  EXPECT_EQ(window.game.settings(), before);
+  EXPECT_EQ(window.replacements, 0);
+
+  // The window answers the next choice as ever.
+  window.choose("Combo1", "IIA");
+  EXPECT_EQ(entries(window.combo("Combo2")), QStringList{"1939"});
+  EXPECT_EQ(window.combo("Combo3")->count(), 0);
+  EXPECT_EQ(window.game.settings(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DamagedCounts, testing::ValuesIn(kDamagedCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
   LoadoutWindow window;
   window.game.setSettings(

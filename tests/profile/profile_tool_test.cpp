@@ -1,4 +1,5 @@
 // brakvell-profile through its command line: get, set, batch and exit codes.
+#include "Version.h"
 #include "support/ScratchGame.h"
 
 #include <QProcess>
@@ -77,13 +78,39 @@ TEST_F(Tool, RefusedOrFailedSetExitsWithOneAndTheReason) {
 }
 
 TEST_F(Tool, WrongUsageExitsWithTwo) {
-  const QStringList cases[] = {
-      {}, {"get", "S", "k"}, {"set", "S", "k", "f"}, {"put", "S", "k", "f"}};
+  const QStringList cases[] = {{},
+                               {"get", "S", "k"},
+                               {"set", "S", "k", "f"},
+                               {"put", "S", "k", "f"},
+                               {"--verbose"},
+                               {"--help", "get"},
+                               {"--version", "--help"}};
   for (const QStringList& arguments : cases) {
     const ToolRun run = tool(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.startsWith("usage:"));
+    EXPECT_EQ(run.out, "") << arguments.join(' ').toStdString();
   }
+}
+
+TEST_F(Tool, HelpAndVersionGoToStandardOutputAndExitWithZero) {
+  const QByteArray usage = tool({}).err;
+  ASSERT_TRUE(usage.contains("--help | --version")) << usage.toStdString();
+  const struct {
+    QStringList arguments;
+    QByteArray out;
+  } cases[] = {
+      {{"--help"}, usage},
+      {{"-h"}, usage},
+      {{"--version"}, "brakvell-profile " BRAKVELL_VERSION "\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = tool(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, "") << c.arguments.join(' ').toStdString();
+  }
+  EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\nk=1 ;x\r\nt=\xD3\xE3\xC0\xD7\r\n");
 }
 
 TEST_F(Tool, BatchRunsEachLineAsItsOwnOperation) {

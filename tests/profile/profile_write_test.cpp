@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace brakvell {
@@ -132,12 +135,17 @@ TEST(WriteShapes, TheValueAlreadyHeldLeavesTheFileAlone) {
   EXPECT_EQ(replacements, 0);
 }
 
-// Every key of the game's own career and patrol files, rewritten one by one.
+// Every key of career and patrol files in the game's layout, rewritten one by one.
 TEST(WriteShapes, GameFilesKeepEveryOtherByte) {
-  for (const char* name : {"careers-sample/Careers_0.cfg", "careers-sample/Patrols.cfg"}) {
-    SCOPED_TRACE(name);
+  for (const auto& [name, crlf] : {std::pair{"careers/careers.cfg", false},
+                                   {"careers/careers.cfg", true},
+                                   {"careers/patrols.cfg", false},
+                                   {"careers/patrols.cfg", true}}) {
+    SCOPED_TRACE(std::string(name) + (crlf ? " CRLF" : " LF"));
     ScratchGame game(ScratchGame::Contents::Empty);
-    writeBytes(game.path("a.cfg"), readBytes(test::sharedPath(QString("gamedata/") + name)));
+    const QByteArray lf = readBytes(test::fixturePath(name));
+    ASSERT_FALSE(lf.isEmpty());
+    writeBytes(game.path("a.cfg"), crlf ? test::toCrlf(lf) : lf);
     ProfileStore store;
     QByteArray section;
     int keys = 0;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,22 @@ bool startedKeepingTheBackup(const SafetyWindow& window) {
   return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
          readBytes(realPath(window, Target::SettingsBackup)) ==
              readBytes(test::sourcePath("demo/game/data/cfg/basic.cfg"));
+}
+
+// A game folder the program has never started in, with a fatigue value tuned by hand.
+void handTunedWithoutBackup(SafetyWindow& window) {
+  withoutBackup(window);
+  fatigueChangedByHand(window);
+}
+
+// The first backup holds the hand-tuned file; the fatigue step wrote over it only after.
+bool handTunedValuesBackedUp(const SafetyWindow& window) {
+  QTemporaryDir dir;
+  const QString handTuned = dir.filePath("basic.cfg");
+  test::writeBytes(handTuned, readBytes(test::sourcePath("demo/game/data/cfg/basic.cfg")));
+  EXPECT_TRUE(ProfileStore().WriteINI("FATIGUE_COEF", "SpecificFactor60", "-0.2", handTuned));
+  return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
+         readBytes(realPath(window, Target::SettingsBackup)) == readBytes(handTuned);
 }
 
 // The whole program, as started from the game folder.
@@ -461,8 +478,8 @@ const Row kRows[] = {
               2;
      }},
 
-    // Step 4 copies basic.cfg to a basic.baa that does not exist yet (one that exists is
-    // never touched: the last row). A missing folder takes basic.cfg with it: step 2 ends
+    // Start-up copies basic.cfg to a basic.baa that does not exist yet (one that exists is
+    // never touched: the last row). A missing folder takes basic.cfg with it: its check ends
     // the program with the same message.
     {"Startup_SettingsBackup",
      Target::SettingsBackup,
@@ -472,9 +489,19 @@ const Row kRows[] = {
      {std::nullopt, Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure},
       Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure}}},
 
-    // The settings file that step 4 copies: read-only it is copied as ever; one that cannot
-    // be read cannot be backed up, and a folder in its place is no settings file (step 2).
-    // Its folder is the backup's (the row above).
+    // The same first start over a hand-tuned fatigue value: the backup comes before the
+    // fatigue step, so a backup that cannot be made leaves basic.cfg as the player had it.
+    {"Startup_FirstBackupBeforeFatigue",
+     Target::SettingsBackup,
+     handTunedWithoutBackup,
+     startProgram,
+     handTunedValuesBackedUp,
+     {std::nullopt, Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure},
+      Expect{Outcome::StartupFailure}, Expect{Outcome::StartupFailure}}},
+
+    // The settings file that start-up copies: read-only it is copied as ever; one that cannot
+    // be read cannot be backed up, and a folder in its place is no settings file (its check).
+    // Its folder is the backup's (the rows above).
     {"Startup_SettingsSource",
      Target::Settings,
      withoutBackup,

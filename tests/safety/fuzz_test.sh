@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# A short bounded fuzz run of the profile reader and writer (built by scripts/test into
-# build-fuzz/). A longer run: build-fuzz/profile_fuzz -max_total_time=3600 CORPUS fuzz/seeds
+# A short bounded fuzz run of the profile reader and writer, whose target is built first (with
+# clang, into build-fuzz/; up to date, that costs nothing). A longer run:
+#   build-fuzz/profile_fuzz -max_total_time=3600 CORPUS fuzz/seeds
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 fuzzer="$repo/build-fuzz/profile_fuzz"
-if [ ! -x "$fuzzer" ]; then
-  echo "no fuzz target at $fuzzer: build it with scripts/test (or see fuzz/CMakeLists.txt)" >&2
-  exit 1
+if [ ! -f "$repo/build-fuzz/CMakeCache.txt" ]; then
+  CXX="${BRAKVELL_FUZZ_CXX:-clang++}" cmake -S "$repo/fuzz" -B "$repo/build-fuzz" -G Ninja >/dev/null
 fi
+cmake --build "$repo/build-fuzz" >/dev/null
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cd "$corpus"

@@ -13,8 +13,8 @@ QString sourcePath(const QString& relative) {
   return QStringLiteral(BRAKVELL_SOURCE_DIR "/") + relative;
 }
 
-QString sharedPath(const QString& relative) {
-  return QStringLiteral(BRAKVELL_SHARED_DIR "/") + relative;
+QString fixturePath(const QString& relative) {
+  return sourcePath(QStringLiteral("tests/fixtures/") + relative);
 }
 
 QByteArray readBytes(const QString& path) {

@@ -19,7 +19,7 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
 namespace brakvell::test {
 
 QString sourcePath(const QString& relative);                    // inside the repository
-QString sharedPath(const QString& relative);                    // inside ../shared
+QString fixturePath(const QString& relative);                   // inside tests/fixtures
 QByteArray readBytes(const QString& path);                      // empty when missing
 void writeBytes(const QString& path, const QByteArray& bytes);  // creates folders
 QByteArray toCrlf(const QByteArray& lf);                        // LF line endings to CRLF

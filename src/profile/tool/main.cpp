@@ -1,4 +1,5 @@
 // brakvell-profile: reads and writes single keys of profile files from the command line.
+#include "Version.h"
 #include "profile/ProfileStore.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ constexpr const char* kUsage =
     "       brakvell-profile set SECTION KEY VALUE FILE\n"
     "       brakvell-profile batch   (commands on standard input, one per line, fields\n"
     "                                 separated by tabs: get/set and the arguments above)\n"
+    "       brakvell-profile --help | --version\n"
     "Prints the value (get), or ok / error: REASON (batch set). Exit status: 0 on success,\n"
     "1 when a write failed or a batch line was not understood, 2 on wrong usage.\n"
     "Arguments and output are UTF-8; files are in code page 936.\n";
@@ -86,6 +88,14 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
   const QStringList arguments = app.arguments().mid(1);
+  if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (arguments == QStringList{"--version"}) {
+    std::fputs("brakvell-profile " BRAKVELL_VERSION "\n", stdout);
+    return 0;
+  }
   brakvell::ProfileStore store;
   if (arguments == QStringList{"batch"}) return batch(store);
   QString text;
