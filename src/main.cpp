@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "Version.h"
 #include "app/Messages.h"
 #include "app/Program.h"
@@ -24,6 +29,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("brakvell"));
   QApplication::setApplicationVersion(QStringLiteral(BRAKVELL_VERSION));
   // Answered before the QApplication exists, so that they need no display.
+#ifdef Q_OS_WIN
+  _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on Linux
+#endif
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(kUsage, stdout);

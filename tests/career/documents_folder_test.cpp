@@ -35,6 +35,11 @@ class WineLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(WineLookup, FindsThePrefixDocuments) {
   const LookupCase& c = GetParam();
+#ifdef Q_OS_WIN
+  // Links there are shortcut files, which a path does not pass through.
+  for (const std::string& entry : c.tree)
+    if (entry.find('@') != std::string::npos) GTEST_SKIP() << "needs a symbolic link";
+#endif
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   for (const std::string& entry : c.tree) {

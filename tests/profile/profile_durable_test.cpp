@@ -16,6 +16,10 @@
 
 #include "app/ChoiceWidgets.h"
 
+// On Windows the replacement itself is moved in place written through: there is no folder
+// to sync, and the seam these tests drive is never called.
+#ifndef Q_OS_WIN
+
 namespace brakvell {
 namespace {
 
@@ -202,3 +206,5 @@ TEST(DurableWindow, AFailedSyncOfTheFirstBackupEndsTheStartUp) {
 
 }  // namespace
 }  // namespace brakvell
+
+#endif

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_WIN
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);  // the same bytes as on Linux, usage included
 #endif
   const QStringList arguments = app.arguments().mid(1);
   if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
