@@ -10,8 +10,8 @@ class FatigueSwitch {
  public:
   explicit FatigueSwitch(Form1& form);
 
-  // At start-up, after the first backup: checks Check1, running the reaction nested, unless SpecificFactor60
-  // reads as the number -0.1. A value that is no number leaves Check1 as it is.
+  // At start-up, after the first backup: checks Check1, running the reaction nested, unless
+  // SpecificFactor60 reads as the number -0.1. A value that is no number leaves Check1 as it is.
   void setFromSettings();
 
  private:
