@@ -1,7 +1,6 @@
 #include "career/DocumentsFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QPair>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "career/CareerFolders.h"
+#include "profile/ProfileFile.h"
 
 #ifndef Q_OS_WIN
 #include <pwd.h>
@@ -127,10 +127,11 @@ QString winePrefixOf(const QStringList& folders) {
 
 // The installdir an app manifest of Steam names ("installdir"  "<folder>"), or empty.
 QString installDirOf(const QString& manifest) {
-  QFile file(manifest);
-  if (!file.open(QIODevice::ReadOnly)) return {};
   // A manifest is a few hundred bytes; a damaged one is not read without bound.
-  const QString text = QString::fromUtf8(file.read(1 << 20));
+  if (QFileInfo(manifest).size() > (1 << 20)) return {};
+  const FileRead read = readProfileFile(manifest);
+  if (read.kind != FileRead::Kind::Read) return {};
+  const QString text = QString::fromUtf8(read.bytes);
   static const QRegularExpression installDir(
       QStringLiteral("^\\s*\"installdir\"\\s+\"([^\"]*)\""),
       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);

@@ -517,14 +517,7 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   return d->withEdit(from, [&](Edit& source) {
     if (!source.unreadable.reason.isEmpty()) return failed(source.unreadable.reason);
     if (!source.exists) return failed(QStringLiteral("%1 is not a file").arg(from));
-    const QString target = resolveProfilePath(to);
-    Edit* targetEdit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
-    const auto failure = replaceFile(target, source.original, d->folderSync);
-    if (failure && !failure->inPlace) return failed(failure->reason);
-    // Later reads of this reaction see the copy.
-    d->dropEdit(targetEdit);
-    if (d->observer) d->observer(absoluteProfilePath(target));
-    return failure ? failed(failure->reason) : true;
+    return writeFile(to, source.original, reason);
   });
 }
 
@@ -534,7 +527,7 @@ bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QStri
   const auto failure = replaceFile(target, bytes, d->folderSync);
   if (failure && reason) *reason = failure->reason;
   if (failure && !failure->inPlace) return false;
-  // Later reads of this reaction see the new bytes.
+  // Later reads of this reaction see the new bytes (or the copy).
   d->dropEdit(edit);
   if (d->observer) d->observer(absoluteProfilePath(target));
   return !failure;

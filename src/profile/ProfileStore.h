@@ -62,8 +62,9 @@ class ProfileStore {
   // unless only the sync of its folder failed.
   bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
 
-  // Writes `bytes` as the whole of `path`, atomically: a small file of the program's own,
-  // not a profile edit. Returns false when it failed; `path` is then unchanged.
+  // Writes `bytes` as the whole of `path`, atomically: a copy, or a small file of the
+  // program's own, not a profile edit. Returns false (and records nothing) when it failed;
+  // `path` is then unchanged, unless only the sync of its folder failed.
   bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
   void beginReaction();

@@ -43,15 +43,15 @@ TEST_P(WineLookup, FindsThePrefixDocuments) {
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   for (const std::string& entry : c.tree) {
-    const QString spec = QString::fromStdString(entry);
-    const QString path = scratch.filePath(spec.section(u'@', 0, 0).section(u':', 0, 0));
+    const QString item = QString::fromStdString(entry);
+    const QString path = scratch.filePath(item.section(u'@', 0, 0).section(u':', 0, 0));
     QDir().mkpath(QFileInfo(path).path());
-    if (spec.contains(u'@')) {
-      ASSERT_TRUE(QFile::link(scratch.filePath(spec.section(u'@', 1)), path));
+    if (item.contains(u'@')) {
+      ASSERT_TRUE(QFile::link(scratch.filePath(item.section(u'@', 1)), path));
     } else if (path.endsWith(".reg") || path.endsWith(".acf")) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      if (path.endsWith(".acf")) file.write(manifest(spec.section(u':', 1)));
+      if (path.endsWith(".acf")) file.write(manifest(item.section(u':', 1)));
     } else {
       ASSERT_TRUE(QDir().mkpath(path));
     }
