@@ -1,78 +1,12 @@
 #include "career/CareerFolders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 #include "profile/ProfilePath.h"
 
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
-
 namespace brakvell {
-
-namespace {
-
-#ifdef Q_OS_WIN
-class WindowsFolderListing : public FolderListing {
- public:
-  QStringList careerFolders(const QString& folder) const override {
-    // One walk gives every name with its attributes, hidden and system entries included,
-    // which countsAsCareerFolder() then leaves out.
-    QString pattern = QDir::toNativeSeparators(resolveProfilePath(folder));
-    if (!pattern.endsWith(u'\\')) pattern += u'\\';
-    pattern += u'*';
-    WIN32_FIND_DATAW entry;
-    const HANDLE find =
-        FindFirstFileExW(reinterpret_cast<const wchar_t*>(pattern.utf16()), FindExInfoBasic, &entry,
-                         FindExSearchNameMatch, nullptr, 0);
-    if (find == INVALID_HANDLE_VALUE) return {};
-    QStringList names;
-    do {
-      const QString name = QString::fromWCharArray(entry.cFileName);
-      if (name != u"." && name != u".." && countsAsCareerFolder(entry.dwFileAttributes))
-        names.append(name);
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    return names;
-  }
-};
-#else
-class PosixFolderListing : public FolderListing {
- public:
-  QStringList careerFolders(const QString& folder) const override {
-    const QString real = existingFolder(folder);
-    if (real.isEmpty()) return {};
-    const QDir dir(real);
-    QStringList names;
-    for (const QFileInfo& entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                           QDir::Unsorted)) {
-      // Read-only like the Windows attribute: a property of the folder, not of the user
-      // asking, so root sees the same list as everyone else.
-      if (!entry.fileName().startsWith(u'.') && !entry.isSymLink() && entry.isDir() &&
-          entry.permissions().testFlag(QFileDevice::WriteOwner))
-        names.append(entry.fileName());
-    }
-    return names;
-  }
-};
-#endif
-
-}  // namespace
-
-std::unique_ptr<FolderListing> systemFolderListing() {
-#ifdef Q_OS_WIN
-  return std::make_unique<WindowsFolderListing>();
-#else
-  return std::make_unique<PosixFolderListing>();
-#endif
-}
 
 bool countsAsCareerFolder(quint32 attributes) {
   return (attributes & kAttributeDirectory) &&

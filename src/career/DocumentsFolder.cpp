@@ -12,42 +12,9 @@
 #include "career/CareerFolders.h"
 #include "profile/ProfileFile.h"
 
-#ifndef Q_OS_WIN
-#include <pwd.h>
-#include <unistd.h>
-#endif
-
 namespace brakvell {
 
 namespace {
-
-QString platformDocuments() {
-  // Native separators and no trailing one, as the shell gives the path.
-  return QDir::toNativeSeparators(
-      QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
-}
-
-#ifdef Q_OS_WIN
-class WindowsDocumentsFolder : public DocumentsFolder {
- public:
-  QString path() const override { return platformDocuments(); }
-};
-#else
-QString currentUserName() {
-  if (const passwd* entry = getpwuid(geteuid())) return QString::fromLocal8Bit(entry->pw_name);
-  return qEnvironmentVariable("USER");
-}
-
-class WineAwareDocumentsFolder : public DocumentsFolder {
- public:
-  QString path() const override {
-    const QString wine =
-        wineDocumentsFolder({QDir::currentPath(), qEnvironmentVariable("PWD"), currentUserName(),
-                             qEnvironmentVariable("WINEPREFIX")});
-    return wine.isEmpty() ? platformDocuments() : wine;
-  }
-};
-#endif
 
 // The user folders of a prefix to try: `first` in this order (whose documents folder may
 // serve even without careers), then `withCareersOnly`, in name order.
@@ -163,12 +130,10 @@ QStringList protonPrefixesOf(const QStringList& folders) {
 
 }  // namespace
 
-std::unique_ptr<DocumentsFolder> systemDocumentsFolder() {
-#ifdef Q_OS_WIN
-  return std::make_unique<WindowsDocumentsFolder>();
-#else
-  return std::make_unique<WineAwareDocumentsFolder>();
-#endif
+QString standardDocumentsFolder() {
+  // Native separators and no trailing one, as the shell gives the path.
+  return QDir::toNativeSeparators(
+      QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
 }
 
 QString wineDocumentsFolder(const WineSetting& setting) {

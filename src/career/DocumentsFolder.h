@@ -30,6 +30,9 @@ class FixedDocumentsFolder : public DocumentsFolder {
 // user and the environment; otherwise the platform's documents folder.
 std::unique_ptr<DocumentsFolder> systemDocumentsFolder();
 
+// The platform's own documents folder (QStandardPaths), as the shell gives it.
+QString standardDocumentsFolder();
+
 // Where a game under Wine or Proton was started from, and by whom.
 struct WineSetting {
   QString gameFolder;     // the working directory, as the system resolves it

@@ -18,35 +18,6 @@ QByteArrayView trimmed(QByteArrayView text) {
   return text.sliced(begin, end - begin);
 }
 
-// A code page 936 double-byte character starts at `i`: trail bytes may be '[', '\' or ']'.
-bool isPair(QByteArrayView text, qsizetype i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x81 || lead == 0xFF || i + 1 >= text.size()) return false;
-  const auto trail = static_cast<unsigned char>(text[i + 1]);
-  return trail >= 0x40 && trail != 0x7F && trail != 0xFF;
-}
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// Names match without regard to ASCII letter case; double-byte characters match exactly.
-bool sameName(QByteArrayView a, QByteArrayView b) {
-  if (a.size() != b.size()) return false;
-  // Names that differ mostly differ in their last letter ("PATROL 001", "PATROL 002").
-  if (!a.isEmpty() && lowerAscii(a.back()) != lowerAscii(b.back())) return false;
-  for (qsizetype i = 0; i < a.size(); ++i) {
-    if (a[i] == b[i]) {
-      // A double-byte character's trail byte must match as well.
-      if (static_cast<unsigned char>(a[i]) >= 0x81 && isPair(a, i)) {
-        ++i;
-        if (a[i] != b[i]) return false;
-      }
-    } else if (lowerAscii(a[i]) != lowerAscii(b[i])) {  // lead bytes differ here too
-      return false;
-    }
-  }
-  return true;
-}
-
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
 
 // Eight bytes as a word, and whether one of them is `c`.
@@ -324,47 +295,6 @@ qsizetype ProfileDocument::nextHeader(qsizetype from, qsizetype to, Named* heade
 
 qsizetype ProfileDocument::bodyOf(const Named& header) const {
   return nextLine(bytes_, lineEnd(bytes_, header.name + header.nameSize));
-}
-
-void ProfileDocument::NameIndex::reset() {
-  entries.clear();
-  slots_.assign(64, 0);
-}
-
-qsizetype ProfileDocument::NameIndex::find(const QByteArray& bytes, QByteArrayView name,
-                                           std::uint64_t hash) const {
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
-    if (slots_[i] == 0) return -1;
-    if (std::uint32_t(slots_[i] >> 32) != std::uint32_t(hash)) continue;
-    const qsizetype known = qsizetype(std::uint32_t(slots_[i])) - 1;
-    const Named& entry = entries[size_t(known)];
-    if (sameName(name, QByteArrayView(bytes).sliced(entry.name, entry.nameSize))) return known;
-  }
-}
-
-void ProfileDocument::NameIndex::add(const QByteArray& bytes, const Named& entry,
-                                     std::uint64_t hash) {
-  if (2 * (entries.size() + 1) > slots_.size()) {
-    std::vector<std::uint64_t> old(2 * slots_.size(), 0);
-    old.swap(slots_);
-    const size_t mask = slots_.size() - 1;
-    for (const std::uint64_t slot : old) {
-      if (slot == 0) continue;
-      size_t i = size_t(slot >> 32) & mask;
-      while (slots_[i] != 0) i = (i + 1) & mask;
-      slots_[i] = slot;
-    }
-  }
-  const QByteArrayView name = QByteArrayView(bytes).sliced(entry.name, entry.nameSize);
-  if (const qsizetype known = find(bytes, name, hash); known >= 0) {
-    if (entries[size_t(known)].name > entry.name) entries[size_t(known)] = entry;
-    return;
-  }
-  size_t i = size_t(hash) & (slots_.size() - 1);
-  while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
-  entries.push_back(entry);
-  slots_[i] = (hash << 32) | entries.size();
 }
 
 // `removed` bytes at `at` (a key line, or none at a line start) became `added` ones: later

@@ -2,12 +2,12 @@
 // line in place and leaves every other byte as it was.
 #pragma once
 
+#include "profile/ProfileNameIndex.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace brakvell {
 
@@ -36,25 +36,7 @@ class ProfileDocument {
   };
 
   // A name within bytes_ (a header's or a key's), and for a key the bounds of its line.
-  struct Named {
-    qsizetype name = -1, nameSize = -1;
-    qsizetype lineBegin = -1, lineEnd = -1;
-  };
-
-  // Names found by their hash (open addressing); of several alike the first counts.
-  class NameIndex {
-   public:
-    void reset();
-    // The entry named `name`, or -1.
-    qsizetype find(const QByteArray& bytes, QByteArrayView name, std::uint64_t hash) const;
-    // Adds `entry`, or moves a known name alike to it when it comes first.
-    void add(const QByteArray& bytes, const Named& entry, std::uint64_t hash);
-    std::vector<Named> entries;
-
-   private:
-    // The low half of a name's hash, then 1 + its index into entries.
-    std::vector<std::uint64_t> slots_;
-  };
+  using Named = ProfileNameIndex::Entry;
 
   // A reaction reads many keys: from a document's second lookup on, sections are found by
   // an index of the first header of each name, kept in step with every write; from the
@@ -77,12 +59,12 @@ class ProfileDocument {
   bool utf16_ = false;
   mutable bool looked_ = false;       // the next lookup uses the section index
   mutable qsizetype indexedTo_ = -1;  // every header whose '[' lies before it is indexed
-  mutable NameIndex headers_;
+  mutable ProfileNameIndex headers_;
   mutable qsizetype keysOf_ = -1;   // the body of the section looked up last
   mutable QByteArray keysSection_;  // and its name as that lookup spelled it
   mutable bool keysIndexed_ = false;
   mutable qsizetype keysInsertAt_ = -1;  // that section's insertion point
-  mutable NameIndex keys_;
+  mutable ProfileNameIndex keys_;
 };
 
 }  // namespace brakvell

@@ -1,9 +1,15 @@
-// One read of a profile file: its bytes and what a reaction must know of the file; and the
-// sync that makes a replaced file's new name survive a power loss.
+// The profile layer's access to files: one read of a file and what a reaction must know of
+// the file, the file's identity, and its durable replacement. The platform's side is in
+// ProfileFile_win.cpp and ProfileFile_posix.cpp.
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace brakvell {
 
@@ -19,15 +25,67 @@ struct FileRead {
   QString key;    // after a read: the file's identity, as profileFileKey() gives it
   QString error;  // why the file could not be read
   bool permissionDenied = false;
+
+  // What a read finds: a folder, or a file that is there but cannot be read for `error`.
+  static FileRead folder();
+  static FileRead unreadable(const QString& error, bool permissionDenied);
 };
 
 // Reads the file at `path` (already resolved) in one go. A file that can be opened but not
 // read to its end is unreadable, never read in part.
 FileRead readProfileFile(const QString& path);
 
+// The key under which one file's edits are gathered: equal for every spelling and link
+// that reaches the same existing file.
+QString profileFileKey(const QString& resolved);
+
+// True when `resolved` names an existing plain file: not a folder, and on Windows neither
+// hidden nor a system file.
+bool isPlainFileAt(const QString& resolved);
+
+// Why no file can be written at `path`, or empty.
+QString whyUnwritable(const QString& path);
+
+// Why a file could not be read or written.
+struct FileFailure {
+  QString reason;
+  bool permissionDenied = false;
+  bool inPlace = false;  // the new bytes did replace the file, but may not survive a power loss
+};
+
 // Syncs the entries of `folder` to disk, after a file in it was replaced or made: until then
 // a power loss can bring back the old file, or none. Empty on success, else why it failed.
 // (On Windows the replacement itself is written through, and this does nothing.)
 QString syncFolder(const QString& folder);
+
+// A replacement of (or a new) file at a path: prepare() puts the bytes in a temporary file
+// in the same folder, on the disk, and only finish() puts them in place, so that the new
+// bytes survive a power loss. Preparing every file of a reaction before finishing any keeps
+// a reaction's writes whole; a replacement that is never finished leaves the file as it was.
+class FileReplacement {
+ public:
+  FileReplacement();
+  FileReplacement(FileReplacement&&) noexcept;
+  FileReplacement& operator=(FileReplacement&&) noexcept;
+  ~FileReplacement();
+
+  std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes);
+  // `syncFolder` stands for syncFolder(): a test seam can wrap it or make it fail.
+  std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder);
+
+ private:
+  struct Impl;  // the platform's
+  // The file a replacement of `path` puts in place: a link's target, so that a link keeps
+  // being one.
+  static QFileInfo finalFile(const QString& path);
+  // True when a write to `path` is refused for want of permission.
+  static bool permissionDeniedAt(const QString& path, int savedErrno);
+
+  std::unique_ptr<Impl> d;
+};
+
+// One replacement, prepared and finished.
+std::optional<FileFailure> replaceFile(const QString& path, const QByteArray& bytes,
+                                       const std::function<QString(const QString&)>& syncFolder);
 
 }  // namespace brakvell

@@ -1,7 +1,12 @@
-// Path matching of the program's profile files: both separators, letter case ignored.
+// Path matching of the program's profile files: both separators, letter case ignored. The
+// platform's side is in ProfilePath_win.cpp and ProfilePath_linux.cpp.
 #pragma once
 
+#include "profile/ProfileFile.h"
+
 #include <QString>
+
+#include <utility>
 
 namespace brakvell {
 
@@ -19,22 +24,9 @@ QString normalizedProfilePath(const QString& spelled);
 // A resolved path made absolute and clean, as reported to observers.
 QString absoluteProfilePath(const QString& resolved);
 
-// The key under which one file's edits are gathered: equal for every spelling and link
-// that reaches the same existing file.
-QString profileFileKey(const QString& resolved);
-
-#ifndef Q_OS_WIN
-// resolveProfilePath() for a `normalized` path known not to exist as spelled. AsSpelled
-// leaves the last part unmatched, for a caller that looks for it itself (matchedLastPart).
-enum class LastPart { Matched, AsSpelled };
-QString matchedProfilePath(const QString& normalized, LastPart lastPart = LastPart::Matched);
-
-// `path` with its last part matched without regard to case among its folder's entries, or
-// empty when none matches.
-QString matchedLastPart(const QString& path);
-
-// The key of an existing file known by its device and inode.
-QString inodeFileKey(quint64 device, quint64 inode);
-#endif
+// The file `spelled` names, as resolveProfilePath() finds it, and one read of it: where it
+// is spelled when it is there (the one look-up that costs nothing beyond the read), else
+// where its letter case matches.
+std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled);
 
 }  // namespace brakvell

@@ -5,24 +5,7 @@
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-
-#ifdef Q_OS_WIN
-#include <QRandomGenerator>
-
-#include <io.h>
-#include <windows.h>
-
-#include <system_error>
-#else
-#include <QSaveFile>
-
-#include <unistd.h>
-#endif
 
 namespace brakvell {
 
@@ -37,177 +20,6 @@ QStringView trimmedBlanks(QStringView text) {
 
 bool holdsLineBreak(const QString& text) {
   return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
-}
-
-// True when a write to `path` is refused for want of permission.
-bool permissionDeniedAt(const QString& path, int savedErrno) {
-  if (savedErrno == EACCES || savedErrno == EPERM) return true;
-  const QFileInfo info(path);
-  const QString real = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-  const QFileInfo target(real);
-  if (target.exists() && !target.isWritable()) return true;
-  const QFileInfo folder(target.absolutePath());
-  return folder.exists() && !folder.isWritable();
-}
-
-// Why no file can be written at `path`, or empty.
-QString whyUnwritable(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isDir()) return QStringLiteral("a folder is in the way");
-  if (!info.exists() && !QFileInfo(info.absolutePath()).isDir())
-    return QStringLiteral("the folder %1 does not exist").arg(info.absolutePath());
-  return {};
-}
-
-struct Failure {
-  QString reason;
-  bool permissionDenied = false;
-  bool inPlace = false;  // the new bytes did replace the file, but may not survive a power loss
-};
-
-// The file a replacement of `path` puts in place: a link's target, so that a link keeps
-// being one.
-QFileInfo finalFile(const QString& path) {
-  QFileInfo file(path);
-  for (int depth = 128; --depth && file.isSymLink();) file.setFile(file.symLinkTarget());
-  return file;
-}
-
-#ifdef Q_OS_WIN
-
-// A replacement of (or a new) file at `path`: its bytes go to a temporary file in the same
-// folder first, flushed to the disk, and only finish() moves it in place, written through.
-// (QSaveFile's move does not wait for the disk.) Preparing every file of a reaction before
-// finishing any keeps a reaction's writes whole.
-class Replacement {
- public:
-  Replacement() = default;
-  Replacement(Replacement&&) = default;
-  ~Replacement() {
-    if (temp_) temp_->remove();
-  }
-
-  std::optional<Failure> prepare(const QString& path, const QByteArray& bytes) {
-    path_ = path;
-    if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
-    const QFileInfo target = finalFile(path);
-    target_ = target.absoluteFilePath();
-    if (target.exists() && !target.isWritable())
-      return Failure{QStringLiteral("the file %1 is not writable").arg(path), true};
-    temp_ = std::make_unique<QFile>();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      temp_->setFileName(target_ +
-                         QStringLiteral(".%1.tmp").arg(uint(QRandomGenerator::global()->generate()),
-                                                       8, 16, QChar(u'0')));
-      if (temp_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-      const DWORD error = GetLastError();
-      if (!temp_->exists()) return failure(error, temp_->errorString());  // not a name clash
-    }
-    if (!temp_->isOpen()) return failure(ERROR_FILE_EXISTS);
-    if (target.exists()) temp_->setPermissions(target.permissions());
-    const bool written = temp_->write(bytes) == bytes.size() && temp_->flush();
-    const HANDLE handle = HANDLE(_get_osfhandle(temp_->handle()));
-    if (!written || !FlushFileBuffers(handle)) return failure(GetLastError());
-    temp_->close();
-    // The file that takes the old one's place is as hidden or system as the old one was,
-    // as a file rewritten in place stays.
-    constexpr DWORD kKept =
-        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    const QString native = QDir::toNativeSeparators(target_);
-    const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(native.utf16()));
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept)) {
-      const QString temp = QDir::toNativeSeparators(temp_->fileName());
-      if (!SetFileAttributesW(reinterpret_cast<const wchar_t*>(temp.utf16()),
-                              (attributes & kKept) | FILE_ATTRIBUTE_ARCHIVE))
-        return failure(GetLastError());
-    }
-    return std::nullopt;
-  }
-
-  std::optional<Failure> finish(const std::function<QString(const QString&)>&) {
-    const QString from = QDir::toNativeSeparators(temp_->fileName());
-    const QString to = QDir::toNativeSeparators(target_);
-    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
-                     reinterpret_cast<const wchar_t*>(to.utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      return failure(GetLastError());
-    temp_.reset();
-    return std::nullopt;
-  }
-
- private:
-  Failure failure(DWORD error, QString reason = {}) {
-    if (reason.isEmpty())
-      reason = QString::fromStdString(std::system_category().message(int(error)));
-    if (temp_) {
-      temp_->close();
-      temp_->remove();
-      temp_.reset();
-    }
-    const bool denied = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
-    return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
-            permissionDeniedAt(path_, denied ? EACCES : 0)};
-  }
-
-  QString path_;
-  QString target_;
-  std::unique_ptr<QFile> temp_;
-};
-
-#else
-
-// A replacement of (or a new) file at `path`: its bytes go to a temporary file in the same
-// folder first, synced to the disk, and only finish() puts them in place, atomically, and
-// syncs the folder, so that the new name survives a power loss as well. Preparing every file
-// of a reaction before finishing any keeps a reaction's writes whole.
-class Replacement {
- public:
-  std::optional<Failure> prepare(const QString& path, const QByteArray& bytes) {
-    path_ = path;
-    if (const QString why = whyUnwritable(path); !why.isEmpty()) return Failure{why, false};
-    folder_ = finalFile(path).absolutePath();
-    out_ = std::make_unique<QSaveFile>(path);
-    errno = 0;
-    // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
-    // not report: flush them here. commit() syncs too, but ignores a failed sync.
-    if (!out_->open(QIODevice::WriteOnly) || out_->write(bytes) != bytes.size() || !out_->flush())
-      return failure();
-    if (::fdatasync(out_->handle()) != 0) {
-      const int savedErrno = errno;
-      return failure(QStringLiteral("the file could not be synced to disk: %1")
-                         .arg(QString::fromLocal8Bit(std::strerror(savedErrno))));
-    }
-    return std::nullopt;
-  }
-
-  std::optional<Failure> finish(const std::function<QString(const QString&)>& syncFolder) {
-    errno = 0;
-    if (!out_->commit()) return failure();
-    if (const QString why = syncFolder(folder_); !why.isEmpty()) return Failure{why, false, true};
-    return std::nullopt;
-  }
-
- private:
-  Failure failure(QString reason = {}) {
-    const int savedErrno = errno;
-    if (reason.isEmpty()) reason = out_->errorString();
-    out_->cancelWriting();
-    return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
-            permissionDeniedAt(path_, savedErrno)};
-  }
-
-  QString path_;
-  QString folder_;
-  std::unique_ptr<QSaveFile> out_;
-};
-
-#endif
-
-std::optional<Failure> replaceFile(const QString& path, const QByteArray& bytes,
-                                   const std::function<QString(const QString&)>& syncFolder) {
-  Replacement replacement;
-  if (auto failure = replacement.prepare(path, bytes)) return failure;
-  return replacement.finish(syncFolder);
 }
 
 // Callers pass the same path string again and again: shared text needs no comparison.
@@ -233,27 +45,6 @@ QString decoded(std::optional<QByteArrayView> value) {
   return value ? fromCodePage(*value) : QString();
 }
 
-// The file `spelled` names and its bytes: where it is spelled when it is there (the one
-// look-up that costs nothing beyond the read), else where its letter case matches.
-std::pair<QString, FileRead> readSpelled(const QString& spelled) {
-  const QString asSpelled = normalizedProfilePath(spelled);
-  FileRead read = readProfileFile(asSpelled);
-#ifdef Q_OS_WIN
-  return {asSpelled, std::move(read)};  // the file system ignores letter case
-#else
-  if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
-  // The folders matched, the file itself is looked for by reading it.
-  QString resolved = matchedProfilePath(asSpelled, LastPart::AsSpelled);
-  if (resolved != asSpelled) read = readProfileFile(resolved);
-  if (read.kind != FileRead::Kind::Missing) return {resolved, std::move(read)};
-  if (QString matched = matchedLastPart(resolved); !matched.isEmpty()) {
-    resolved = std::move(matched);
-    read = readProfileFile(resolved);
-  }
-  return {resolved, std::move(read)};
-#endif
-}
-
 }  // namespace
 
 // One file as one reaction sees it: read once, written once.
@@ -262,7 +53,7 @@ struct Edit {
   QString resolved;  // reported to the replace observer
   QString key;       // shared by every spelling of the file (only inside a reaction)
   bool exists = false;
-  Failure unreadable;  // a file that exists but could not be read is never written
+  FileFailure unreadable;  // a file that exists but could not be read is never written
   QByteArray original;
   ProfileDocument document;
   bool dirty = false;
@@ -285,11 +76,12 @@ struct Edit {
   }
 
   // Why no write to this file can land, or nothing.
-  std::optional<Failure> blocked() const {
+  std::optional<FileFailure> blocked() const {
     if (!unreadable.reason.isEmpty()) return unreadable;
     if (document.isUtf16())
-      return Failure{QStringLiteral("the file is in UTF-16, which this program does not write")};
-    if (const QString why = whyUnwritable(resolved); !why.isEmpty()) return Failure{why};
+      return FileFailure{
+          QStringLiteral("the file is in UTF-16, which this program does not write")};
+    if (const QString why = whyUnwritable(resolved); !why.isEmpty()) return FileFailure{why};
     return std::nullopt;
   }
 };
@@ -308,7 +100,7 @@ struct ProfileStore::Impl {
 
   std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
 
-  void fail(const QString& file, const Failure& failure) {
+  void fail(const QString& file, const FileFailure& failure) {
     failures().push_back({file, failure.reason, failure.permissionDenied});
   }
 
@@ -332,13 +124,13 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     if (depth == 0) {
-      auto [resolved, read] = readSpelled(file);
+      auto [resolved, read] = readSpelledProfileFile(file);
       Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
     if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
     if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
-    auto [resolved, read] = readSpelled(file);
+    auto [resolved, read] = readSpelledProfileFile(file);
     const bool wasRead = read.kind == FileRead::Kind::Read;
     const QString key = wasRead ? read.key : profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key, wasRead);
@@ -384,7 +176,7 @@ struct ProfileStore::Impl {
       for (Edit* edit : changed) edit->document = ProfileDocument(edit->original);
       return false;
     }
-    std::vector<Replacement> prepared(changed.size());
+    std::vector<FileReplacement> prepared(changed.size());
     for (size_t i = 0; i < changed.size(); ++i) {
       if (const auto failure =
               prepared[i].prepare(changed[i]->resolved, changed[i]->document.bytes())) {
@@ -494,16 +286,7 @@ bool ProfileStore::requireReadable(const QString& file) {
 }
 
 bool ProfileStore::isPlainFile(const QString& path) const {
-  const QFileInfo info(resolveProfilePath(path));
-  if (!info.isFile()) return false;
-#ifdef Q_OS_WIN
-  const DWORD attributes =
-      GetFileAttributesW(reinterpret_cast<const wchar_t*>(info.absoluteFilePath().utf16()));
-  if (attributes == INVALID_FILE_ATTRIBUTES ||
-      (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
-    return false;
-#endif
-  return true;
+  return isPlainFileAt(resolveProfilePath(path));
 }
 
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {

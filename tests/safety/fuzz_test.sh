@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A short bounded fuzz run of the profile reader and writer, whose target is built first (with
-# clang, into build-fuzz/; up to date, that costs nothing). A longer run:
+# A short bounded fuzz run of the profile reader and writer. The test builds its target itself,
+# first (with clang, into build-fuzz/; up to date, that costs nothing). A longer run:
 #   build-fuzz/profile_fuzz -max_total_time=3600 CORPUS fuzz/seeds
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)

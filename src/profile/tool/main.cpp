@@ -1,17 +1,13 @@
 // brakvell-profile: reads and writes single keys of profile files from the command line.
 #include "Version.h"
 #include "profile/ProfileStore.h"
+#include "profile/tool/StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <string>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 namespace {
 
@@ -83,11 +79,7 @@ int batch(brakvell::ProfileStore& store) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-#ifdef Q_OS_WIN
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);  // the same bytes as on Linux, usage included
-#endif
+  useBinaryStandardStreams();
   const QStringList arguments = app.arguments().mid(1);
   if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
     std::fputs(kUsage, stdout);

@@ -1,0 +1,18 @@
+# A folder's sources for the system being built for: its *.cpp and *.h files, and of those
+# named for a platform (..._win.cpp, ..._posix.cpp, ..._linux.cpp) only this system's.
+function(brakvell_platform_sources out folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  if(WIN32)
+    set(kept win)
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(kept posix linux)
+  else()
+    set(kept posix)
+  endif()
+  foreach(platform IN ITEMS win posix linux)
+    if(NOT platform IN_LIST kept)
+      list(FILTER sources EXCLUDE REGEX "_${platform}\\.(cpp|h)$")
+    endif()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()

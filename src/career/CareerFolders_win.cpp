@@ -1,0 +1,47 @@
+// Career folders on Windows: listed with their attributes, hidden and system ones left out.
+#include "career/CareerFolders.h"
+
+#include <QDir>
+
+#include "profile/ProfilePath.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace brakvell {
+
+namespace {
+
+class WindowsFolderListing : public FolderListing {
+ public:
+  QStringList careerFolders(const QString& folder) const override {
+    // One walk gives every name with its attributes, hidden and system entries included,
+    // which countsAsCareerFolder() then leaves out.
+    QString pattern = QDir::toNativeSeparators(resolveProfilePath(folder));
+    if (!pattern.endsWith(u'\\')) pattern += u'\\';
+    pattern += u'*';
+    WIN32_FIND_DATAW entry;
+    const HANDLE find =
+        FindFirstFileExW(reinterpret_cast<const wchar_t*>(pattern.utf16()), FindExInfoBasic, &entry,
+                         FindExSearchNameMatch, nullptr, 0);
+    if (find == INVALID_HANDLE_VALUE) return {};
+    QStringList names;
+    do {
+      const QString name = QString::fromWCharArray(entry.cFileName);
+      if (name != u"." && name != u".." && countsAsCareerFolder(entry.dwFileAttributes))
+        names.append(name);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return names;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FolderListing> systemFolderListing() {
+  return std::make_unique<WindowsFolderListing>();
+}
+
+}  // namespace brakvell

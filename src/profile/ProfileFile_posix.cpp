@@ -1,0 +1,162 @@
+// The file access of POSIX systems: reads by file descriptor, files known by their inode,
+// replacements through QSaveFile with the data and the folder synced.
+#include "profile/ProfileFile.h"
+
+#include "profile/ProfilePath.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace brakvell {
+
+namespace {
+
+QString inodeFileKey(quint64 device, quint64 inode) {
+  return QStringLiteral("inode:%1:%2").arg(device).arg(inode);
+}
+
+}  // namespace
+
+// Open, one status call, the reads and a close: the status gives the size, and the identity
+// that would otherwise cost another look-up of the path.
+FileRead readProfileFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return {};
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0) return {};
+    if (S_ISDIR(info.st_mode)) return FileRead::folder();
+    if (!S_ISREG(info.st_mode))
+      return FileRead::unreadable(QStringLiteral("not a plain file"), false);
+    return FileRead::unreadable(QString::fromLocal8Bit(std::strerror(error)),
+                                error == EACCES || error == EPERM);
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return FileRead::unreadable(QString::fromLocal8Bit(std::strerror(error)), false);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    const bool folder = S_ISDIR(info.st_mode);
+    ::close(fd);
+    if (folder) return FileRead::folder();
+    // Anything else that is not a plain file is never read, nor replaced.
+    return FileRead::unreadable(QStringLiteral("not a plain file"), false);
+  }
+  FileRead read;
+  // Read to the end, which may lie beyond the size just seen.
+  read.bytes.resize(qsizetype(info.st_size) + 1);
+  qsizetype size = 0;
+  for (;;) {
+    if (size == read.bytes.size()) read.bytes.resize(2 * size);  // the file grew
+    const ssize_t got = ::read(fd, read.bytes.data() + size, size_t(read.bytes.size() - size));
+    if (got > 0) {
+      size += got;
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      return FileRead::unreadable(QString::fromLocal8Bit(std::strerror(error)), false);
+    }
+    break;
+  }
+  ::close(fd);
+  read.bytes.resize(size);
+  read.kind = FileRead::Kind::Read;
+  read.key = inodeFileKey(quint64(info.st_dev), quint64(info.st_ino));
+  return read;
+}
+
+QString profileFileKey(const QString& resolved) {
+  // An existing file is known by its device and inode, whatever the path and its links:
+  // one stat, where a canonical path costs a look-up per folder.
+  struct stat info;
+  if (::stat(QFile::encodeName(resolved).constData(), &info) == 0)
+    return inodeFileKey(quint64(info.st_dev), quint64(info.st_ino));
+  return absoluteProfilePath(resolved);
+}
+
+bool isPlainFileAt(const QString& resolved) { return QFileInfo(resolved).isFile(); }
+
+QString syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    if (::fsync(fd) != 0) error = errno;
+    ::close(fd);
+  }
+  if (error == 0) return {};
+  return QStringLiteral("the folder %1 could not be synced to disk: %2")
+      .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The bytes go to QSaveFile's temporary file, synced to the disk; finish() puts them in
+// place, atomically, and syncs the folder, so that the new name survives a power loss too.
+struct FileReplacement::Impl {
+  std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes) {
+    path_ = path;
+    if (const QString why = whyUnwritable(path); !why.isEmpty()) return FileFailure{why, false};
+    folder_ = finalFile(path).absolutePath();
+    out_ = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
+    // not report: flush them here. commit() syncs too, but ignores a failed sync.
+    if (!out_->open(QIODevice::WriteOnly) || out_->write(bytes) != bytes.size() || !out_->flush())
+      return failure();
+    if (::fdatasync(out_->handle()) != 0) {
+      const int savedErrno = errno;
+      return failure(QStringLiteral("the file could not be synced to disk: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(savedErrno))));
+    }
+    return std::nullopt;
+  }
+
+  std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder) {
+    errno = 0;
+    if (!out_->commit()) return failure();
+    if (const QString why = syncFolder(folder_); !why.isEmpty())
+      return FileFailure{why, false, true};
+    return std::nullopt;
+  }
+
+  FileFailure failure(QString reason = {}) {
+    const int savedErrno = errno;
+    if (reason.isEmpty()) reason = out_->errorString();
+    out_->cancelWriting();
+    return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
+            permissionDeniedAt(path_, savedErrno)};
+  }
+
+  QString path_;
+  QString folder_;
+  std::unique_ptr<QSaveFile> out_;
+};
+
+FileReplacement::FileReplacement() = default;
+FileReplacement::FileReplacement(FileReplacement&&) noexcept = default;
+FileReplacement& FileReplacement::operator=(FileReplacement&&) noexcept = default;
+FileReplacement::~FileReplacement() = default;
+
+std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
+  d = std::make_unique<Impl>();
+  return d->prepare(path, bytes);
+}
+
+std::optional<FileFailure> FileReplacement::finish(
+    const std::function<QString(const QString&)>& syncFolder) {
+  return d->finish(syncFolder);
+}
+
+}  // namespace brakvell

@@ -1,0 +1,27 @@
+// Code page 936 through Qt's own converter (ICU), under its name GBK.
+#include "profile/ProfileText.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace brakvell {
+
+namespace {
+constexpr const char* kCodePage = "GBK";
+}  // namespace
+
+std::optional<QByteArray> toCodePage(QStringView text) {
+  if (isAscii(text)) return text.toLatin1();
+  QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+  QByteArray bytes = encoder(text);
+  if (encoder.hasError() || fromCodePage(bytes) != text) return std::nullopt;
+  return bytes;
+}
+
+QString fromCodePage(QByteArrayView bytes) {
+  if (isAscii(bytes)) return QString::fromLatin1(bytes);
+  QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+  return decoder(bytes);
+}
+
+}  // namespace brakvell
