@@ -53,6 +53,7 @@ constexpr Fault kFaults[] = {Fault::ReadOnlyFile,   Fault::ReadOnlyFolder, Fault
 const char* const kFaultNames[] = {"ReadOnlyFile",   "ReadOnlyFolder", "MissingFolder",
                                    "FolderInTheWay", "FullDisk",       "UnreadableFile"};
 constexpr int kFaultCount = int(std::size(kFaults));
+static_assert(std::size(kFaultNames) == std::size(kFaults), "a name for every fault");
 
 bool refusedForPermission(Fault fault) {
   return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder ||
