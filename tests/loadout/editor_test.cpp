@@ -50,10 +50,9 @@ struct PeriodCase {
 
 void PrintTo(const PeriodCase& c, std::ostream* out) { *out << c.what; }
 
-class PeriodList : public testing::TestWithParam<PeriodCase> {};
+class PeriodList : public test::LoadoutTest, public testing::WithParamInterface<PeriodCase> {};
 
 TEST_P(PeriodList, ListsTheYearsUpToTheFirstGapAndWritesNothing) {
-  LoadoutWindow window;
   const QByteArray original = cfg(QByteArray("[SUBMARINE_AMMO0]\n") + GetParam().keys);
   window.game.setSettings(original);
   window.choose("Combo1", "IIA");
@@ -78,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodCase{"no years", "ForeTubes=4\n", {}}),
     [](const auto& info) { return testName(info.param.what); });
 
-TEST(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
-  LoadoutWindow window;
+class ClassChoice : public test::LoadoutTest {};
+
+TEST_F(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nYear1=1940\nForeTubes=1\nForeResIntern=2\n"
           "ForeResExtra=1\n[SUBMARINE_AMMO1]\nYear0=1941\n"));
@@ -120,12 +120,11 @@ void PrintTo(const CountCase& c, std::ostream* out) {
   *out << '"' << c.foreTubes << "\", \"" << c.reserve << "\", \"" << c.extra << '"';
 }
 
-class CountKeys : public testing::TestWithParam<CountCase> {};
+class CountKeys : public test::LoadoutTest, public testing::WithParamInterface<CountCase> {};
 
 // IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry.
 TEST_P(CountKeys, FillTheSlotListsOrLeaveThemEmpty) {
   const CountCase& c = GetParam();
-  LoadoutWindow window;
   window.game.setSettings(
       cfg(QByteArray("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=4\nForeResIntern=5\n"
                      "ForeResExtra=1\n[SUBMARINE_AMMO1]\nYear0=1939\nForeTubes=") +
@@ -198,14 +197,13 @@ const DamagedCount kDamagedCounts[] = {
     {"ExtraExponent", "ForeResExtra", "1e9", 0},
 };
 
-class DamagedCounts : public testing::TestWithParam<DamagedCount> {};
+class DamagedCounts : public test::LoadoutTest, public testing::WithParamInterface<DamagedCount> {};
 
 // IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry. IID
 // holds sound counts (2 of each) but for the damaged key; its reserve slots are all set,
 // so that a sound reserve count writes nothing either.
 TEST_P(DamagedCounts, LeaveTheirListEmptyWriteNothingAndTheWindowGoesOn) {
   const DamagedCount& c = GetParam();
-  LoadoutWindow window;
   QByteArray classes =
       "[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=4\nForeResIntern=5\n"
       "ForeResIntern00=1\nForeResIntern01=1\nForeResIntern02=1\n"
@@ -243,8 +241,9 @@ TEST_P(DamagedCounts, LeaveTheirListEmptyWriteNothingAndTheWindowGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Counts, DamagedCounts, testing::ValuesIn(kDamagedCounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
-  LoadoutWindow window;
+class PeriodChoice : public test::LoadoutTest {};
+
+TEST_F(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=0\nForeResIntern=1\nForeResIntern00=1\n"));
   window.choosePeriod("IIA", 0);
@@ -254,8 +253,7 @@ TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
 
 // The period choice and the count reaction it sets off make one edit of the file, the same
 // as their writes made one by one.
-TEST(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
-  LoadoutWindow window;
+TEST_F(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
   const QByteArray original =
       cfg("[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=4\nForeResIntern=3\nForeResIntern01=7\n"
           "ForeResExtra=0\n[SUBMARINE_AMMO4]\nYear0=1940\n");
@@ -272,8 +270,7 @@ TEST(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
   EXPECT_EQ(window.loadout().ReserveCount, 3);
 }
 
-TEST(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
-  LoadoutWindow window;
+TEST_F(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO2]\nYear0=1939\nYear1=1941\nForeTubes=1\nForeResIntern=2\n"));
   window.choosePeriod("VIIB", 0);
@@ -289,8 +286,7 @@ TEST(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
   EXPECT_EQ(entries(window.combo("Combo5")), QStringList({"第1备用鱼雷", "第2备用鱼雷"}));
 }
 
-TEST(PeriodChoice, XXIKeepsItsCountAndNeverWritesIt) {
-  LoadoutWindow window;
+TEST_F(PeriodChoice, XXIKeepsItsCountAndNeverWritesIt) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=4\nForeResIntern=6\n"
           "[SUBMARINE_AMMO10]\nYear0=1944\nYear1=1945\nForeTubes=6\n"
@@ -318,8 +314,9 @@ const QByteArray kTwoPeriods =
         "ForeResIntern10=1\nForeResIntern11=1\nForeResExtra=2\nForeResExtra00=8\n"
         "ForeResExtra01=3\nForeResExtra10=3\n");
 
-TEST(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
-  LoadoutWindow window;
+class ForeTubes : public test::LoadoutTest {};
+
+TEST_F(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   ASSERT_FALSE(window.combo("Combo4")->isEnabled());
@@ -335,8 +332,7 @@ TEST(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
   EXPECT_EQ(window.replacements, 0);
 }
 
-TEST(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
-  LoadoutWindow window;
+TEST_F(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   window.choose("Combo3", "第2鱼雷管");
@@ -359,8 +355,9 @@ TEST(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
 
 // --- Reserve and extra torpedoes ------------------------------------------------------------
 
-TEST(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
-  LoadoutWindow window;
+class ReserveCount : public test::LoadoutTest {};
+
+TEST_F(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO3]\nYear0=1939\nYear1=1941\nForeTubes=4\n"
           "ForeResIntern=2\nForeResIntern10=2\nForeResIntern11=x\n"
@@ -406,11 +403,10 @@ struct StoredCase {
 
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.what; }
 
-class StoredTorpedoes : public testing::TestWithParam<StoredCase> {};
+class StoredTorpedoes : public test::LoadoutTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredTorpedoes, ATypeGoesToTheSlotOfTheLatestSlotChoice) {
   const StoredCase& c = GetParam();
-  LoadoutWindow window;
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   window.choose(c.slotList, c.slotEntry);
@@ -451,10 +447,9 @@ struct TypingCase {
 
 void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.typeList; }
 
-class TypedNames : public testing::TestWithParam<TypingCase> {};
+class TypedNames : public test::LoadoutTest, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TypedNames, WriteNothing) {
-  LoadoutWindow window;
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   window.chooseAt(GetParam().slotList, 0);
@@ -494,7 +489,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 
-class FailedWrite : public testing::TestWithParam<FailureCase> {};
+class FailedWrite : public test::LoadoutTest, public testing::WithParamInterface<FailureCase> {};
 
 // A count choice writes the count and three empty slots, a type choice one slot: each
 // reports the failure once and leaves the file as it was. Returns 0, or the failed step.
@@ -510,7 +505,6 @@ int chooseAndExpectOneReport(LoadoutWindow& window, const QString& text) {
 }
 
 TEST_P(FailedWrite, IsReportedOncePerReaction) {
-  LoadoutWindow window;
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=1\n"));
   window.choosePeriod("IIA", 0);

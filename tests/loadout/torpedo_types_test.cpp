@@ -9,8 +9,6 @@
 namespace brakvell {
 namespace {
 
-using test::LoadoutWindow;
-
 struct TorpedoType {
   const char* code;
   const char* name;
@@ -51,8 +49,9 @@ TEST(Zyulei, TextsThatAreNoCode) {
 }
 
 // Each type list holds the names in code order, so choosing a name writes its code.
-TEST(TypeLists, HoldTheTenNamesInCodeOrder) {
-  LoadoutWindow window;
+class TypeLists : public test::LoadoutTest {};
+
+TEST_F(TypeLists, HoldTheTenNamesInCodeOrder) {
   QStringList names;
   for (const TorpedoType& type : kTable) names << QString::fromUtf8(type.name);
   EXPECT_EQ(torpedoNames(), names);
@@ -60,8 +59,7 @@ TEST(TypeLists, HoldTheTenNamesInCodeOrder) {
     EXPECT_EQ(test::entries(window.combo(list)), names) << list;
 }
 
-TEST(TypeLists, ChoosingANameWritesItsCode) {
-  LoadoutWindow window;
+TEST_F(TypeLists, ChoosingANameWritesItsCode) {
   window.game.setSettings(test::toCrlf(
       "[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=0\n"
       "ForeTube00=0 ;T1\n"));

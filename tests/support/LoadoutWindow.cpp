@@ -6,28 +6,10 @@
 
 #include "app/ChoiceWidgets.h"
 #include "profile/ProfileStore.h"
-#include "support/UserInput.h"
 
 namespace brakvell::test {
 
-LoadoutWindow::LoadoutWindow(ScratchGame::Contents contents) : game(contents), form(messages) {
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
-}
-
-ChoiceCombo* LoadoutWindow::combo(const QString& name) const {
-  return form.control<ChoiceCombo>(name);
-}
-
-void LoadoutWindow::choose(const QString& name, const QString& entry) {
-  ChoiceCombo* list = combo(name);
-  const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  ASSERT_GE(index, 0) << name.toStdString() << " has no entry " << entry.toStdString();
-  chooseAt(name, index);
-}
-
-void LoadoutWindow::chooseAt(const QString& name, int index) {
-  chooseByKeyboard(combo(name), index);
-}
+LoadoutWindow::LoadoutWindow(ScratchGame::Contents contents) : ScratchWindow(contents) {}
 
 void LoadoutWindow::choosePeriod(const QString& className, int period) {
   choose(QStringLiteral("Combo1"), className);

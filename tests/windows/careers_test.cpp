@@ -17,6 +17,12 @@
 namespace brakvell {
 namespace {
 
+// The bits the program decides by are the file system's own.
+static_assert(quint32(kAttributeReadOnly) == FILE_ATTRIBUTE_READONLY);
+static_assert(quint32(kAttributeHidden) == FILE_ATTRIBUTE_HIDDEN);
+static_assert(quint32(kAttributeSystem) == FILE_ATTRIBUTE_SYSTEM);
+static_assert(quint32(kAttributeDirectory) == FILE_ATTRIBUTE_DIRECTORY);
+
 QStringList entriesOf(const ChoiceCombo* combo) {
   QStringList entries;
   for (int i = 0; i < combo->count(); ++i) entries.append(combo->itemText(i));

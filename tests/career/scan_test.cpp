@@ -123,8 +123,9 @@ TEST(CareerScan, PlatformLookupOutsideAPrefixUsesThePlatformDocumentsFolder) {
 }
 #endif
 
-TEST(WarningBlink, HidesAfter500AndShowsFor2000InTurn) {
-  CareerWindow window;
+class WarningBlink : public test::CareerTest {};
+
+TEST_F(WarningBlink, HidesAfter500AndShowsFor2000InTurn) {
   auto* timer = window.control<QTimer>("Timer1");
   auto* label = window.control<QLabel>("Label29");
   ASSERT_TRUE(timer->isActive());
