@@ -15,7 +15,7 @@ class QTimer;
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCheck;
 class ChoiceCombo;
 class ChoiceList;
@@ -24,7 +24,7 @@ class FolderListing;
 
 class CareerEditor {
  public:
-  explicit CareerEditor(Form1& form);
+  explicit CareerEditor(EditorContext& context);
   ~CareerEditor();
 
   // Replaces the documents folder lookup; takes effect at the next scan().
@@ -44,7 +44,7 @@ class CareerEditor {
   void blink();         // tick of Timer1
   bool valuesInRange();
 
-  Form1& form_;
+  EditorContext& context_;
   std::unique_ptr<DocumentsFolder> documents_;
   std::unique_ptr<FolderListing> listing_;
   CareerBackups backups_;

@@ -7,14 +7,14 @@ class QPushButton;
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCombo;
 class ChoiceList;
 struct EquipmentCategory;
 
 class EquipmentDates {
  public:
-  explicit EquipmentDates(Form1& form);
+  explicit EquipmentDates(EditorContext& context);
 
   // The index of the category chosen last in Combo12, as decimal text; empty before.
   QString EquipCategory;
@@ -25,7 +25,7 @@ class EquipmentDates {
   void change();
   const EquipmentCategory& chosenCategory() const;
 
-  Form1& form_;
+  EditorContext& context_;
   ChoiceCombo* combo12_;
   ChoiceList* list1_;
   ChoiceCombo* combo13_;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "equipment/EquipmentTables.h"
@@ -44,36 +44,36 @@ std::optional<int> SubMouth(const QString& month) {
   return std::nullopt;
 }
 
-GunEditor::GunEditor(Form1& form)
-    : form_(form),
-      combo9_(form.control<ChoiceCombo>("Combo9")),
-      combo10_(form.control<ChoiceCombo>("Combo10")),
-      combo11_(form.control<ChoiceCombo>("Combo11")),
-      command2_(form.control<QPushButton>("Command2")) {
+GunEditor::GunEditor(EditorContext& context)
+    : context_(context),
+      combo9_(context.control<ChoiceCombo>("Combo9")),
+      combo10_(context.control<ChoiceCombo>("Combo10")),
+      combo11_(context.control<ChoiceCombo>("Combo11")),
+      command2_(context.control<QPushButton>("Command2")) {
   static_assert(std::tuple_size_v<decltype(countBoxes_)> == kAmmoTypes.size());
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
-    countLabels_[i] = form.control<QLabel>(kAmmoTypes[i].label);
-    countBoxes_[i] = form.control<QLineEdit>(kAmmoTypes[i].box);
+    countLabels_[i] = context.control<QLabel>(kAmmoTypes[i].label);
+    countBoxes_[i] = context.control<QLineEdit>(kAmmoTypes[i].box);
     countBoxes_[i]->installEventFilter(this);
   }
-  form.onChoice(combo9_, [this] { gunChoice(); });
-  form.onChoice(combo10_, [this] { yearChoice(); });
-  form.onChoice(combo11_, [this] { monthChoice(); });
-  form.onClick(command2_, [this] { confirm(); });
+  context.onChoice(combo9_, [this] { gunChoice(); });
+  context.onChoice(combo10_, [this] { yearChoice(); });
+  context.onChoice(combo11_, [this] { monthChoice(); });
+  context.onClick(command2_, [this] { confirm(); });
 }
 
 QString GunEditor::read(const QString& key) {
-  return form_.GetINI(kGunSections.at(GunIndex), key, kSettingsFile);
+  return context_.profile().GetINI(kGunSections.at(GunIndex), key, kSettingsFile);
 }
 
 void GunEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(kGunSections.at(GunIndex), key, value, kSettingsFile);
+  context_.profile().WriteINI(kGunSections.at(GunIndex), key, value, kSettingsFile);
 }
 
 void GunEditor::gunChoice() {
   // The date the choice writes back cannot be known from a file that cannot be read; the
   // view still follows the choice.
-  form_.profile().requireReadable(kSettingsFile);
+  context_.profile().requireReadable(kSettingsFile);
   GunIndex = combo9_->selectedIndex();
   combo10_->setEnabled(true);
   combo11_->setEnabled(true);
@@ -131,12 +131,12 @@ void GunEditor::confirm() {
     const std::optional<double> number = toNumber(count);
     if (!number) someNotANumber = true;
     if (!number || *number <= 0 || *number > kMostRounds) {
-      form_.messages().show(kCountTitle, kCountText);
+      context_.messages().show(kCountTitle, kCountText);
       continue;
     }
     write(type.key, count);  // as typed, not the number read from it
   }
-  if (someNotANumber) form_.messages().show(kNotANumberTitle, kNotANumberText);
+  if (someNotANumber) context_.messages().show(kNotANumberTitle, kNotANumberText);
 }
 
 }  // namespace brakvell

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCombo;
 
 // Position of a stored year in Combo10: 1939 to 1945 give 0 to 6; any other number, and a
@@ -24,7 +24,7 @@ std::optional<int> SubMouth(const QString& month);
 
 class GunEditor : public QObject {
  public:
-  explicit GunEditor(Form1& form);
+  explicit GunEditor(EditorContext& context);
 
   // The position in Combo9 of the gun chosen last.
   int GunIndex = 0;
@@ -42,7 +42,7 @@ class GunEditor : public QObject {
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
 
-  Form1& form_;
+  EditorContext& context_;
   ChoiceCombo* combo9_;
   ChoiceCombo* combo10_;
   ChoiceCombo* combo11_;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "loadout/TorpedoTypes.h"
@@ -31,28 +31,28 @@ std::optional<int> countOf(const QString& text) {
 
 }  // namespace
 
-LoadoutEditor::LoadoutEditor(Form1& form)
-    : form_(form),
-      Combo1(form.control<ChoiceCombo>("Combo1")),
-      Combo2(form.control<ChoiceCombo>("Combo2")),
-      Combo3(form.control<ChoiceCombo>("Combo3")),
-      Combo4(form.control<ChoiceCombo>("Combo4")),
-      Combo5(form.control<ChoiceCombo>("Combo5")),
-      Combo6(form.control<ChoiceCombo>("Combo6")),
-      Combo7(form.control<ChoiceCombo>("Combo7")),
-      Combo8(form.control<ChoiceCombo>("Combo8")),
-      Combo14(form.control<ChoiceCombo>("Combo14")),
+LoadoutEditor::LoadoutEditor(EditorContext& context)
+    : context_(context),
+      Combo1(context.control<ChoiceCombo>("Combo1")),
+      Combo2(context.control<ChoiceCombo>("Combo2")),
+      Combo3(context.control<ChoiceCombo>("Combo3")),
+      Combo4(context.control<ChoiceCombo>("Combo4")),
+      Combo5(context.control<ChoiceCombo>("Combo5")),
+      Combo6(context.control<ChoiceCombo>("Combo6")),
+      Combo7(context.control<ChoiceCombo>("Combo7")),
+      Combo8(context.control<ChoiceCombo>("Combo8")),
+      Combo14(context.control<ChoiceCombo>("Combo14")),
       reserve_{Combo5, Combo6, kForeResIntern, ReserveIndex, ReserveCode},
       extra_{Combo7, Combo8, kForeResExtra, ExtraIndex, ExtraCode} {
-  form.onChoice(Combo1, [this] { classChosen(); });
-  form.onChoice(Combo2, [this] { periodChosen(); });
-  form.onChoice(Combo3, [this] { tubeChosen(); });
-  form.onChoice(Combo4, [this] { tubeTypeChosen(); });
-  form.onChoice(Combo5, [this] { slotChosen(reserve_); });
-  form.onChoice(Combo6, [this] { slotTypeChosen(reserve_); });
-  form.onChoice(Combo14, [this] { reserveCountChosen(); });
-  form.onChoice(Combo7, [this] { slotChosen(extra_); });
-  form.onChoice(Combo8, [this] { slotTypeChosen(extra_); });
+  context.onChoice(Combo1, [this] { classChosen(); });
+  context.onChoice(Combo2, [this] { periodChosen(); });
+  context.onChoice(Combo3, [this] { tubeChosen(); });
+  context.onChoice(Combo4, [this] { tubeTypeChosen(); });
+  context.onChoice(Combo5, [this] { slotChosen(reserve_); });
+  context.onChoice(Combo6, [this] { slotTypeChosen(reserve_); });
+  context.onChoice(Combo14, [this] { reserveCountChosen(); });
+  context.onChoice(Combo7, [this] { slotChosen(extra_); });
+  context.onChoice(Combo8, [this] { slotTypeChosen(extra_); });
 }
 
 void LoadoutEditor::classChosen() {
@@ -101,7 +101,7 @@ void LoadoutEditor::tubeChosen() {
 void LoadoutEditor::tubeTypeChosen() {
   // A new period leaves the type list enabled but no tube chosen.
   if (Combo3->selectedIndex() < 0) {
-    form_.messages().show(QStringLiteral("错误"), QStringLiteral("请先选择潜艇"));
+    context_.messages().show(QStringLiteral("错误"), QStringLiteral("请先选择潜艇"));
     return;
   }
   TubeCode = typeCode(Combo4->selectedIndex());
@@ -152,11 +152,11 @@ QString LoadoutEditor::section() const {
 }
 
 QString LoadoutEditor::read(const QString& key) {
-  return form_.GetINI(section(), key, kSettingsFile);
+  return context_.profile().GetINI(section(), key, kSettingsFile);
 }
 
 void LoadoutEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(section(), key, value, kSettingsFile);
+  context_.profile().WriteINI(section(), key, value, kSettingsFile);
 }
 
 }  // namespace brakvell

@@ -6,12 +6,12 @@
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCombo;
 
 class LoadoutEditor {
  public:
-  explicit LoadoutEditor(Form1& form);
+  explicit LoadoutEditor(EditorContext& context);
   LoadoutEditor(const LoadoutEditor&) = delete;
   LoadoutEditor& operator=(const LoadoutEditor&) = delete;
 
@@ -56,7 +56,7 @@ class LoadoutEditor {
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
 
-  Form1& form_;
+  EditorContext& context_;
   ChoiceCombo* Combo1;   // classes
   ChoiceCombo* Combo2;   // periods
   ChoiceCombo* Combo3;   // fore tubes

@@ -307,7 +307,7 @@ TEST_P(RecordWrite, WritesTheTenKeysAsShownIntoTheRecordsSections) {
   for (int k = 0; k < 8; ++k) type(typedBoxes[k], c.typed[k]);
   if (c.uncheck) test::click(window_.control<ChoiceCheck>("Check2"));
   QStringList replaced;
-  window_.form.profile().setReplaceObserver([&](const QString& path) {
+  window_.form.context().profile().setReplaceObserver([&](const QString& path) {
     if (!path.startsWith(CareerBackups::root())) replaced.append(QFileInfo(path).fileName());
   });
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {
@@ -93,7 +93,7 @@ class FatigueSwitchTest : public ::testing::Test {
  protected:
   FatigueSwitchTest() {
     game.setSettings(settingsAt(Stage::Before));
-    form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+    form.context().profile().setReplaceObserver([this](const QString&) { ++replacements; });
   }
 
   ScratchGame game{ScratchGame::Contents::Empty};

@@ -172,7 +172,7 @@ TEST(DurableWindow, AFailedFolderSyncGivesTheFailedWritesMessage) {
     SCOPED_TRACE(syncFails ? "the sync fails" : "the sync works");
     test::EquipmentWindow window(settings);
     QStringList synced;
-    window.form.profile().setFolderSync([&](const QString& folder) {
+    window.form.context().profile().setFolderSync([&](const QString& folder) {
       synced << QFileInfo(folder).canonicalFilePath();
       return syncFails ? QStringLiteral("no disk") : syncFolder(folder);
     });
@@ -196,7 +196,7 @@ TEST(DurableWindow, AFailedSyncOfTheFirstBackupEndsTheStartUp) {
   game.setSettings("[FATIGUE_COEF]\r\nSpecificFactor60=-0.1\r\n");
   test::RecordedMessages messages;
   Form1 form(messages);
-  form.profile().setFolderSync([](const QString&) { return QStringLiteral("no disk"); });
+  form.context().profile().setFolderSync([](const QString&) { return QStringLiteral("no disk"); });
   EXPECT_FALSE(form.startUp());
   const test::Message notFound{"出错", "没有找到Basic.cfg文件,请把程序放到游戏目录"};
   EXPECT_EQ(messages.take(), std::vector<test::Message>{notFound});

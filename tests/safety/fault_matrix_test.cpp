@@ -22,13 +22,13 @@
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Program.h"
 #include "profile/ProfileStore.h"
 #include "support/LoadoutWindow.h"
 #include "support/SafetyWindow.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Program.h"
 
 namespace brakvell {
 namespace {

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "app/Form1.h"
 #include "career/DocumentsFolder.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell::test {
 

@@ -3,12 +3,12 @@
 namespace brakvell::test {
 
 EquipmentWindow::EquipmentWindow() : game(ScratchGame::Contents::Demo) {
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+  form.context().profile().setReplaceObserver([this](const QString&) { ++replacements; });
 }
 
 EquipmentWindow::EquipmentWindow(const QByteArray& settings) : game(ScratchGame::Contents::Empty) {
   game.setSettings(toCrlf(settings));
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+  form.context().profile().setReplaceObserver([this](const QString&) { ++replacements; });
 }
 
 QByteArray EquipmentWindow::settings() const {

@@ -7,9 +7,9 @@
 
 #include <initializer_list>
 
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell::test {
 

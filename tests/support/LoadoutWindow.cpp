@@ -11,7 +11,7 @@
 namespace brakvell::test {
 
 LoadoutWindow::LoadoutWindow(ScratchGame::Contents contents) : game(contents), form(messages) {
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+  form.context().profile().setReplaceObserver([this](const QString&) { ++replacements; });
 }
 
 ChoiceCombo* LoadoutWindow::combo(const QString& name) const {

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 class ChoiceCombo;

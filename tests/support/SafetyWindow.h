@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/Form1.h"
 #include "support/CareerFixtures.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell::test {
 

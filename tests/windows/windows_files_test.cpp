@@ -7,10 +7,10 @@
 
 #include <windows.h>
 
-#include "app/Form1.h"
 #include "profile/ProfileStore.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {
@@ -141,7 +141,8 @@ TEST_F(WindowsFiles, AFailedWriteShowsItsMessageWithTheHintWhereItWasRefused) {
     test::RecordedMessages messages;
     Form1 form{messages};
 
-    form.react([&] { form.WriteINI("GAME", "Difficulty", "70", c.file); });
+    form.context().react(
+        [&] { form.context().profile().WriteINI("GAME", "Difficulty", "70", c.file); });
 
     QString text = "文件写入失败：" + c.file + "\r" + "修改未保存！";
     if (c.hint) text += "\r" + hint;
