@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <string_view>
+#include <iterator>
+#include <utility>
 
 #include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
+#include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "career/CareerFolders.h"
 #include "career/DocumentsFolder.h"
@@ -67,17 +68,9 @@ QString recordSection(QLatin1StringView prefix, int record) {
   return section;
 }
 
-// "完成巡逻N次  任务完成后待在基地中" for the record's number N (from 1), in one allocation.
+// "完成巡逻N次  任务完成后待在基地中" for the record's number N (from 1).
 QString recordEntry(int record) {
-  constexpr std::u16string_view head = u"完成巡逻", tail = u"次  任务完成后待在基地中";
-  char16_t text[head.size() + 3 + tail.size()];
-  char16_t* next = std::copy(head.begin(), head.end(), text);
-  const int number = record + 1;  // below 1000
-  if (number >= 100) *next++ = char16_t(u'0' + number / 100);
-  if (number >= 10) *next++ = char16_t(u'0' + number / 10 % 10);
-  *next++ = char16_t(u'0' + number % 10);
-  next = std::copy(tail.begin(), tail.end(), next);
-  return QString(reinterpret_cast<const QChar*>(text), next - text);
+  return QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1);
 }
 
 const auto patrolPrefix = QLatin1StringView("PATROL");
@@ -122,8 +115,8 @@ void CareerEditor::chooseCareer() {
   // one that is not listed.
   confirm_->setEnabled(false);
   const QString career = careers_->shownText();
-  patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
-  careerFilePath_ = careersRoot_ + career + QStringLiteral("/careers.cfg");
+  patrolFilePath_ = careersRoot_ + career + kPatrolFileInCareer;
+  careerFilePath_ = careersRoot_ + career + kCareerFileInCareer;
   QStringList entries;
   QString section = recordSection(patrolPrefix, 0);
   const QString startYear = QStringLiteral("startyear");

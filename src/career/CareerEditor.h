@@ -30,12 +30,15 @@ class CareerEditor {
   // Replaces the documents folder lookup; takes effect at the next scan().
   void setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup);
 
-  // Fills Combo15 with the career folders (start-up step 1).
+  // Lists the career folders in Combo15. The start-up sequence does this first of all,
+  // before it looks for the settings file.
   void scan();
 
-  const QString& CareersRoot() const { return careersRoot_; }
-  const QString& CareerFilePath() const { return careerFilePath_; }
-  const QString& PatrolFilePath() const { return patrolFilePath_; }
+  // The careers root (the documents folder's careers folder), and the career and patrol
+  // files of the career chosen last.
+  const QString& careersRoot() const { return careersRoot_; }
+  const QString& careerFilePath() const { return careerFilePath_; }
+  const QString& patrolFilePath() const { return patrolFilePath_; }
 
  private:
   void chooseCareer();  // choice in Combo15

@@ -11,35 +11,35 @@ namespace brakvell {
 
 EquipmentDates::EquipmentDates(EditorContext& context)
     : context_(context),
-      combo12_(context.control<ChoiceCombo>("Combo12")),
-      list1_(context.control<ChoiceList>("List1")),
-      combo13_(context.control<ChoiceCombo>("Combo13")),
-      command3_(context.control<QPushButton>("Command3")) {
-  context.onChoice(combo12_, [this] { categoryChoice(); });
-  context.onChoice(combo13_, [this] { equipmentYearChoice(); });
-  context.onClick(command3_, [this] { change(); });
+      categoryList_(context.control<ChoiceCombo>("Combo12")),
+      nameList_(context.control<ChoiceList>("List1")),
+      yearList_(context.control<ChoiceCombo>("Combo13")),
+      changeButton_(context.control<QPushButton>("Command3")) {
+  context.onChoice(categoryList_, [this] { categoryChoice(); });
+  context.onChoice(yearList_, [this] { equipmentYearChoice(); });
+  context.onClick(changeButton_, [this] { change(); });
 }
 
 const EquipmentCategory& EquipmentDates::chosenCategory() const {
-  return kEquipmentCategories.at(EquipCategory.toInt());
+  return kEquipmentCategories.at(categoryIndex_);
 }
 
 void EquipmentDates::categoryChoice() {
-  combo13_->setEnabled(true);
-  EquipCategory = QString::number(combo12_->selectedIndex());
+  yearList_->setEnabled(true);
+  categoryIndex_ = categoryList_->selectedIndex();
   const EquipmentCategory& category = chosenCategory();
   QStringList names = context_.profile().GetINIs(QLatin1String(category.section),
                                                  nameKeys(category), kSettingsFile);
   names.removeAll(QString());
-  list1_->setEntries(names);  // the list shows this category alone
+  nameList_->setEntries(names);  // the list shows this category alone
 }
 
-void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }
+void EquipmentDates::equipmentYearChoice() { changeButton_->setEnabled(true); }
 
 void EquipmentDates::change() {
   // Which years the game has is unknown in a file that cannot be read: not a silent no-op.
   if (!context_.profile().requireReadable(kSettingsFile)) return;
-  const QString year = combo13_->shownText();
+  const QString year = yearList_->shownText();
   const EquipmentCategory& category = chosenCategory();
   const QString section = QLatin1String(category.section);
   for (const QString& key : yearKeys(category)) {

@@ -1,8 +1,6 @@
 // Availability years of the submarine equipment categories.
 #pragma once
 
-#include <QString>
-
 class QPushButton;
 
 namespace brakvell {
@@ -16,9 +14,6 @@ class EquipmentDates {
  public:
   explicit EquipmentDates(EditorContext& context);
 
-  // The index of the category chosen last in Combo12, as decimal text; empty before.
-  QString EquipCategory;
-
  private:
   void categoryChoice();
   void equipmentYearChoice();
@@ -26,10 +21,11 @@ class EquipmentDates {
   const EquipmentCategory& chosenCategory() const;
 
   EditorContext& context_;
-  ChoiceCombo* combo12_;
-  ChoiceList* list1_;
-  ChoiceCombo* combo13_;
-  QPushButton* command3_;
+  ChoiceCombo* categoryList_;  // Combo12
+  ChoiceList* nameList_;       // List1, the category's equipment
+  ChoiceCombo* yearList_;      // Combo13
+  QPushButton* changeButton_;  // Command3
+  int categoryIndex_ = 0;      // the position of the category chosen last
 };
 
 }  // namespace brakvell

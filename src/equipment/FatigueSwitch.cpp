@@ -73,14 +73,14 @@ const FatigueTable& fatigueOn() {
 }  // namespace
 
 FatigueSwitch::FatigueSwitch(EditorContext& context)
-    : context_(context), check_(context.control<ChoiceCheck>(QStringLiteral("Check1"))) {
-  context_.onChoice(check_, [this] { react(); });
+    : context_(context), fatigueOffBox_(context.control<ChoiceCheck>(QStringLiteral("Check1"))) {
+  context_.onChoice(fatigueOffBox_, [this] { react(); });
 }
 
 void FatigueSwitch::setFromSettings() {
   const auto value = toNumber(context_.profile().GetINI(
-      kSection, QStringLiteral("SpecificFactor60"), QStringLiteral("./data/cfg/basic.cfg")));
-  if (value) check_->setCheckedFromCode(*value != -0.1);
+      kSection, QStringLiteral("SpecificFactor60"), kStartUpSettingsFile));
+  if (value) fatigueOffBox_->setCheckedFromCode(*value != -0.1);
 }
 
 // Each present-test reads just before its write, so it sees the earlier steps' writes
@@ -88,7 +88,7 @@ void FatigueSwitch::setFromSettings() {
 void FatigueSwitch::react() {
   // Which keys are present is unknown in a file that cannot be read.
   if (!context_.profile().requireReadable(kSettingsFile)) return;
-  for (const FatigueStep& step : check_->isChecked() ? fatigueOff() : fatigueOn())
+  for (const FatigueStep& step : fatigueOffBox_->isChecked() ? fatigueOff() : fatigueOn())
     for (const auto& [key, text] : step.writes)
       if (!step.onlyIfPresent || !context_.profile().GetINI(kSection, key, kSettingsFile).isEmpty())
         context_.profile().WriteINI(kSection, key, text, kSettingsFile);

@@ -18,7 +18,7 @@ class FatigueSwitch {
   void react();
 
   EditorContext& context_;
-  ChoiceCheck* check_;
+  ChoiceCheck* fatigueOffBox_;  // Check1, checked for no crew fatigue
 };
 
 }  // namespace brakvell

@@ -16,18 +16,16 @@ namespace brakvell {
 class EditorContext;
 class ChoiceCombo;
 
-// Position of a stored year in Combo10: 1939 to 1945 give 0 to 6; any other number, and a
-// text that is not a number, give none.
-std::optional<int> Subyear(const QString& year);
-// Position of a stored month in Combo11: exactly "1" to "12" give 0 to 11; no trimming.
-std::optional<int> SubMouth(const QString& month);
+// Position of a stored year in the year list (Combo10): 1939 to 1945 give 0 to 6; any
+// other number, and a text that is not a number, give none.
+std::optional<int> yearPosition(const QString& year);
+// Position of a stored month in the month list (Combo11): exactly "1" to "12" give 0 to 11;
+// no trimming.
+std::optional<int> monthPosition(const QString& month);
 
 class GunEditor : public QObject {
  public:
   explicit GunEditor(EditorContext& context);
-
-  // The position in Combo9 of the gun chosen last.
-  int GunIndex = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,10 +41,11 @@ class GunEditor : public QObject {
   void write(const QString& key, const QString& value);
 
   EditorContext& context_;
-  ChoiceCombo* combo9_;
-  ChoiceCombo* combo10_;
-  ChoiceCombo* combo11_;
-  QPushButton* command2_;
+  ChoiceCombo* gunList_;        // Combo9
+  ChoiceCombo* yearList_;       // Combo10
+  ChoiceCombo* monthList_;      // Combo11
+  QPushButton* confirmButton_;  // Command2
+  int gunIndex_ = 0;            // the position of the gun chosen last
   // Per ammunition type, in the order of kAmmoTypes: its count's label and text box.
   std::array<QLabel*, 4> countLabels_;
   std::array<QLineEdit*, 4> countBoxes_;

@@ -1,6 +1,7 @@
 // The start-up sequence, run before the window is shown.
 #include <QLabel>
 
+#include "app/GameFiles.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
@@ -18,7 +19,7 @@ bool Form1::startUp() {
 
   career().scan();
 
-  if (!context_.profile().isPlainFile(QStringLiteral("./data/cfg/basic.cfg"))) return fail();
+  if (!context_.profile().isPlainFile(kStartUpSettingsFile)) return fail();
   // Before the fatigue step writes: a first backup holds the file as the player had it
   // (hand-tuned fatigue values included), and without a backup nothing is written at all.
   if (!backup().makeIfMissing()) return fail();

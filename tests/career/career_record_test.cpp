@@ -87,17 +87,17 @@ TEST(PatrolListChoice, SetsBothPathsAlsoWithoutAPatrolFile) {
   window.addCareer("中文生涯", test::careerFile(2), test::patrolFile(2));
   window.scan();
   const CareerEditor& career = window.form.career();
-  const QString root = career.CareersRoot();
+  const QString root = career.careersRoot();
 
   chooseCareer(window, "中文生涯");
   EXPECT_EQ(entriesOf(window.control<ChoiceList>("List2")), entriesUpTo(2));
-  EXPECT_EQ(career.PatrolFilePath(), root + "中文生涯/patrols.cfg");
-  EXPECT_EQ(career.CareerFilePath(), root + "中文生涯/careers.cfg");
+  EXPECT_EQ(career.patrolFilePath(), root + "中文生涯/patrols.cfg");
+  EXPECT_EQ(career.careerFilePath(), root + "中文生涯/careers.cfg");
 
   chooseCareer(window, "Empty");
   EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 0);
-  EXPECT_EQ(career.PatrolFilePath(), root + "Empty/patrols.cfg");
-  EXPECT_EQ(career.CareerFilePath(), root + "Empty/careers.cfg");
+  EXPECT_EQ(career.patrolFilePath(), root + "Empty/patrols.cfg");
+  EXPECT_EQ(career.careerFilePath(), root + "Empty/careers.cfg");
 }
 
 TEST(PatrolListChoice, ACareerChoiceDisablesCommand4AndKeepsTheView) {
@@ -373,7 +373,7 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
   const CareerEditor& career = window_.form.career();
   const Message expected{
       "出错", "文件写入失败：" +
-                  (careerFileRefused ? career.CareerFilePath() : career.PatrolFilePath()) +
+                  (careerFileRefused ? career.careerFilePath() : career.patrolFilePath()) +
                   "\r修改未保存！\r请检查文件是否只读，或以管理员身份运行本程序"};
 
   EXPECT_EQ(test::runUnprivileged([&] {
