@@ -68,9 +68,16 @@ QString recordSection(QLatin1StringView prefix, int record) {
   return section;
 }
 
-// "完成巡逻N次  任务完成后待在基地中" for the record's number N (from 1).
-QString recordEntry(int record) {
-  return QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1);
+// The patrol list's entries, "完成巡逻N次  任务完成后待在基地中" for the records' numbers N
+// from 1, made once: each career choice lists its records with the same texts.
+const QStringList& recordEntries() {
+  static const QStringList entries = [] {
+    QStringList made;
+    for (int record = 0; record < maxRecords; ++record)
+      made.append(QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1));
+    return made;
+  }();
+  return entries;
 }
 
 const auto patrolPrefix = QLatin1StringView("PATROL");
@@ -117,15 +124,14 @@ void CareerEditor::chooseCareer() {
   const QString career = careers_->shownText();
   patrolFilePath_ = careersRoot_ + career + kPatrolFileInCareer;
   careerFilePath_ = careersRoot_ + career + kCareerFileInCareer;
-  QStringList entries;
   QString section = recordSection(patrolPrefix, 0);
   const QString startYear = QStringLiteral("startyear");
-  for (int record = 0; record < maxRecords; ++record) {
-    setRecordNumber(section, record);
+  int records = 0;
+  for (; records < maxRecords; ++records) {
+    setRecordNumber(section, records);
     if (!context_.profile().holdsValue(section, startYear, patrolFilePath_)) break;
-    entries.append(recordEntry(record));
   }
-  records_->setEntries(entries);
+  records_->setEntries(recordEntries().first(records));
 }
 
 void CareerEditor::chooseRecord() {
