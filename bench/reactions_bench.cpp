@@ -248,8 +248,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f) {
          return f.window.control<ChoiceCombo>("Combo14")->shownText() == "6" &&
                 f.window.control<ChoiceCombo>("Combo5")->count() == 6 &&
-                f.window.form.context().profile().GetINI("SUBMARINE_AMMO3", "ForeResIntern25",
-                                                         "./data/Cfg/basic.cfg") == "0";
+                f.window.form.context().profile().readValue("SUBMARINE_AMMO3", "ForeResIntern25",
+                                                            "./data/Cfg/basic.cfg") == "0";
        },
        {File::Settings},
        {File::Settings}},
@@ -267,7 +267,7 @@ const std::vector<Reaction>& reactions() {
          f.window.control<ChoiceCombo>("Combo4")->selectFromCode(round % 2 ? 5 : 6);
        },
        [](Fixture& f) {
-         const QString code = f.window.form.context().profile().GetINI(
+         const QString code = f.window.form.context().profile().readValue(
              "SUBMARINE_AMMO3", "ForeTube12", "./data/Cfg/basic.cfg");
          return code == "5" || code == "6";
        },
@@ -302,8 +302,8 @@ const std::vector<Reaction>& reactions() {
        },
        [](Fixture& f, int) { f.window.control<QAbstractButton>("Command3")->click(); },
        [](Fixture& f) {
-         return f.window.form.context().profile().GetINI("EQUIP3", "Year3",
-                                                         "./data/Cfg/basic.cfg") ==
+         return f.window.form.context().profile().readValue("EQUIP3", "Year3",
+                                                            "./data/Cfg/basic.cfg") ==
                 f.window.control<ChoiceCombo>("Combo13")->shownText();
        },
        {File::Settings},
@@ -315,8 +315,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f, int) { f.setFatigueOff(false); },
        [](Fixture& f, int) { f.window.control<ChoiceCheck>("Check1")->click(); },
        [](Fixture& f) {
-         return f.window.form.context().profile().GetINI("FATIGUE_COEF", "SpecificFactor60",
-                                                         "./data/Cfg/basic.cfg") == "-5";
+         return f.window.form.context().profile().readValue("FATIGUE_COEF", "SpecificFactor60",
+                                                            "./data/Cfg/basic.cfg") == "-5";
        },
        {File::Settings},
        {File::Settings}},
@@ -327,8 +327,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f, int) { f.setFatigueOff(true); },
        [](Fixture& f, int) { f.window.control<ChoiceCheck>("Check1")->click(); },
        [](Fixture& f) {
-         return f.window.form.context().profile().GetINI("FATIGUE_COEF", "SpecificFactor60",
-                                                         "./data/Cfg/basic.cfg") == "-0.1";
+         return f.window.form.context().profile().readValue("FATIGUE_COEF", "SpecificFactor60",
+                                                            "./data/Cfg/basic.cfg") == "-0.1";
        },
        {File::Settings},
        {File::Settings}},
@@ -344,8 +344,8 @@ const std::vector<Reaction>& reactions() {
        },
        [](Fixture& f, int) { f.window.control<ChoiceCombo>("Combo9")->selectFromCode(4); },
        [](Fixture& f) {
-         return f.window.form.context().profile().GetINI("AMMO_TYPE4", "Year",
-                                                         "./data/Cfg/basic.cfg") == "1942" &&
+         return f.window.form.context().profile().readValue("AMMO_TYPE4", "Year",
+                                                            "./data/Cfg/basic.cfg") == "1942" &&
                 f.window.control<ChoiceCombo>("Combo11")->shownText() == "3" &&
                 f.window.control<QLineEdit>("Text4")->text() == "800";
        },
@@ -376,12 +376,12 @@ const std::vector<Reaction>& reactions() {
          const QString number = QStringLiteral("%1").arg(record, 3, 10, QLatin1Char('0'));
          const QString medals = f.window.control<QLineEdit>("Text13")->text();
          return f.window.control<QLineEdit>("Text5")->text() ==
-                    f.window.form.context().profile().GetINI("CAREER " + number, "Renown",
-                                                             f.game.path(File::CareerFile)) &&
+                    f.window.form.context().profile().readValue("CAREER " + number, "Renown",
+                                                                f.game.path(File::CareerFile)) &&
                 !medals.isEmpty() &&
-                medals == f.window.form.context().profile().GetINI("PATROL " + number,
-                                                                   "NbMedals2ndCross",
-                                                                   f.game.path(File::PatrolFile));
+                medals ==
+                    f.window.form.context().profile().readValue(
+                        "PATROL " + number, "NbMedals2ndCross", f.game.path(File::PatrolFile));
        },
        {File::CareerFile, File::PatrolFile},
        {}},
@@ -401,8 +401,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f) {
          const QString section =
              QStringLiteral("CAREER %1").arg(f.lastRecord(), 3, 10, QLatin1Char('0'));
-         return f.window.form.context().profile().GetINI(section, "Renown",
-                                                         f.game.path(File::CareerFile)) ==
+         return f.window.form.context().profile().readValue(section, "Renown",
+                                                            f.game.path(File::CareerFile)) ==
                 f.window.control<QLineEdit>("Text5")->text();
        },
        {File::CareerFile, File::PatrolFile},

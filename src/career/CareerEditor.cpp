@@ -143,9 +143,9 @@ void CareerEditor::chooseRecord() {
   static const QStringList careerKeys = keysIn(true);
   static const QStringList patrolKeys = keysIn(false) << assignQualKey;
   const QStringList careerValues =
-      context_.profile().GetINIs(careerSection, careerKeys, careerFilePath_);
+      context_.profile().readValues(careerSection, careerKeys, careerFilePath_);
   const QStringList patrolValues =
-      context_.profile().GetINIs(patrolSection, patrolKeys, patrolFilePath_);
+      context_.profile().readValues(patrolSection, patrolKeys, patrolFilePath_);
   auto nextCareer = careerValues.begin(), nextPatrol = patrolValues.begin();
   for (size_t i = 0; i < std::size(recordKeys); ++i)
     boxes_[i]->setText(recordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++);
@@ -165,11 +165,11 @@ void CareerEditor::save() {
     const RecordKey& row = recordKeys[i];
     const QString value = boxes_[i]->text();
     if (row.inCareerFile)
-      context_.profile().WriteINI(careerSection, QLatin1String(row.key), value, careerFilePath_);
+      context_.profile().writeValue(careerSection, QLatin1String(row.key), value, careerFilePath_);
     else
-      context_.profile().WriteINI(patrolSection, QLatin1String(row.key), value, patrolFilePath_);
+      context_.profile().writeValue(patrolSection, QLatin1String(row.key), value, patrolFilePath_);
   }
-  context_.profile().WriteINI(
+  context_.profile().writeValue(
       patrolSection, assignQualKey,
       assignQual_->isChecked() ? QStringLiteral("YES") : QStringLiteral("No"), patrolFilePath_);
 }

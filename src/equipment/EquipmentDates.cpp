@@ -28,8 +28,8 @@ void EquipmentDates::categoryChoice() {
   yearList_->setEnabled(true);
   categoryIndex_ = categoryList_->selectedIndex();
   const EquipmentCategory& category = chosenCategory();
-  QStringList names = context_.profile().GetINIs(QLatin1String(category.section),
-                                                 nameKeys(category), kSettingsFile);
+  QStringList names = context_.profile().readValues(QLatin1String(category.section),
+                                                    nameKeys(category), kSettingsFile);
   names.removeAll(QString());
   nameList_->setEntries(names);  // the list shows this category alone
 }
@@ -44,8 +44,8 @@ void EquipmentDates::change() {
   const QString section = QLatin1String(category.section);
   for (const QString& key : yearKeys(category)) {
     // Only years the game already has are moved; empty keys stay empty.
-    if (!context_.profile().GetINI(section, key, kSettingsFile).isEmpty())
-      context_.profile().WriteINI(section, key, year, kSettingsFile);
+    if (!context_.profile().readValue(section, key, kSettingsFile).isEmpty())
+      context_.profile().writeValue(section, key, year, kSettingsFile);
   }
 }
 

@@ -78,7 +78,7 @@ FatigueSwitch::FatigueSwitch(EditorContext& context)
 }
 
 void FatigueSwitch::setFromSettings() {
-  const auto value = toNumber(context_.profile().GetINI(
+  const auto value = toNumber(context_.profile().readValue(
       kSection, QStringLiteral("SpecificFactor60"), kStartUpSettingsFile));
   if (value) fatigueOffBox_->setCheckedFromCode(*value != -0.1);
 }
@@ -90,8 +90,9 @@ void FatigueSwitch::react() {
   if (!context_.profile().requireReadable(kSettingsFile)) return;
   for (const FatigueStep& step : fatigueOffBox_->isChecked() ? fatigueOff() : fatigueOn())
     for (const auto& [key, text] : step.writes)
-      if (!step.onlyIfPresent || !context_.profile().GetINI(kSection, key, kSettingsFile).isEmpty())
-        context_.profile().WriteINI(kSection, key, text, kSettingsFile);
+      if (!step.onlyIfPresent ||
+          !context_.profile().readValue(kSection, key, kSettingsFile).isEmpty())
+        context_.profile().writeValue(kSection, key, text, kSettingsFile);
 }
 
 }  // namespace brakvell

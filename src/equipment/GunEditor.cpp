@@ -63,11 +63,11 @@ GunEditor::GunEditor(EditorContext& context)
 }
 
 QString GunEditor::read(const QString& key) {
-  return context_.profile().GetINI(kGunSections.at(gunIndex_), key, kSettingsFile);
+  return context_.profile().readValue(kGunSections.at(gunIndex_), key, kSettingsFile);
 }
 
 void GunEditor::write(const QString& key, const QString& value) {
-  context_.profile().WriteINI(kGunSections.at(gunIndex_), key, value, kSettingsFile);
+  context_.profile().writeValue(kGunSections.at(gunIndex_), key, value, kSettingsFile);
 }
 
 void GunEditor::gunChoice() {

@@ -155,11 +155,11 @@ QString LoadoutEditor::section() const {
 }
 
 QString LoadoutEditor::read(const QString& key) {
-  return context_.profile().GetINI(section(), key, kSettingsFile);
+  return context_.profile().readValue(section(), key, kSettingsFile);
 }
 
 void LoadoutEditor::write(const QString& key, const QString& value) {
-  context_.profile().WriteINI(section(), key, value, kSettingsFile);
+  context_.profile().writeValue(section(), key, value, kSettingsFile);
 }
 
 }  // namespace brakvell

@@ -43,9 +43,9 @@ class WriteFailure : public ::testing::Test {
 TEST_F(WriteFailure, AUsersChoiceWhoseWriteFailsShowsOneMessage) {
   auto* check = form.control<ChoiceCheck>("Check2");
   form.context().onChoice(check, [&] {
-    form.context().profile().WriteINI("GAME", "Difficulty", "70", kSettings);
-    form.context().profile().WriteINI("GAME", "Difficulty", "70", kBlocked);
-    form.context().profile().WriteINI("GAME", "Version", "2", kBlocked);
+    form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings);
+    form.context().profile().writeValue("GAME", "Difficulty", "70", kBlocked);
+    form.context().profile().writeValue("GAME", "Version", "2", kBlocked);
   });
   const QByteArray before = game.settings();
 
@@ -60,9 +60,9 @@ TEST_F(WriteFailure, AUsersChoiceWhoseWriteFailsShowsOneMessage) {
 
 TEST_F(WriteFailure, OneMessageNamesTheFirstFailedFileOfTheWholeReaction) {
   form.context().react([&] {
-    form.context().profile().WriteINI("A", "k", "1", kAlsoBlocked);
+    form.context().profile().writeValue("A", "k", "1", kAlsoBlocked);
     form.context().react([&] {
-      form.context().profile().WriteINI("A", "k", "1", kBlocked);
+      form.context().profile().writeValue("A", "k", "1", kBlocked);
     });  // nested, shares the edit
     EXPECT_TRUE(messages.take().empty()) << "reported when the outermost reaction ends";
   });
@@ -70,11 +70,11 @@ TEST_F(WriteFailure, OneMessageNamesTheFirstFailedFileOfTheWholeReaction) {
 }
 
 TEST_F(WriteFailure, AFailureOfAWriteOutsideAReactionIsReportedByTheNext) {
-  EXPECT_FALSE(form.context().profile().WriteINI("A", "k", "1", kBlocked));
+  EXPECT_FALSE(form.context().profile().writeValue("A", "k", "1", kBlocked));
   form.context().react([&] {
     form.context().react([] {});
     EXPECT_TRUE(messages.take().empty()) << "reported when the outermost reaction ends";
-    form.context().profile().WriteINI("A", "k", "1", kAlsoBlocked);
+    form.context().profile().writeValue("A", "k", "1", kAlsoBlocked);
   });
   EXPECT_EQ(messages.take(), std::vector<Message>{writeFailed(kBlocked)}) << "the earlier one";
   form.context().react([] {});
@@ -83,9 +83,9 @@ TEST_F(WriteFailure, AFailureOfAWriteOutsideAReactionIsReportedByTheNext) {
 
 TEST_F(WriteFailure, AReactionWhoseWritesLandShowsNothing) {
   form.context().react(
-      [&] { form.context().profile().WriteINI("GAME", "Difficulty", "70", kSettings); });
+      [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings); });
   EXPECT_TRUE(messages.take().empty());
-  EXPECT_EQ(form.context().profile().GetINI("GAME", "Difficulty", kSettings), "70");
+  EXPECT_EQ(form.context().profile().readValue("GAME", "Difficulty", kSettings), "70");
 }
 
 // A read-only settings file, refused for real: the write runs as an ordinary user.
@@ -100,7 +100,7 @@ TEST(ReadOnlySettings, TheMessageAsksToCheckTheFile) {
   enum { Shown, NoMessage, WrongMessage };
   const int result = test::runUnprivileged([&] {
     form.context().react(
-        [&] { form.context().profile().WriteINI("GAME", "Difficulty", "70", kSettings); });
+        [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings); });
     const std::vector<Message> shown = messages.take();
     if (shown.size() != 1) return int(NoMessage);
     const Message expected{"出错", "文件写入失败：" + kSettings + "\r" + "修改未保存！" + "\r" +
