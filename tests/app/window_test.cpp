@@ -18,9 +18,9 @@
 #include <set>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {

@@ -82,17 +82,17 @@ TEST_F(PatrolListChoice, SetsBothPathsAlsoWithoutAPatrolFile) {
   window.addCareer("中文生涯", test::careerFile(2), test::patrolFile(2));
   window.scan();
   const CareerEditor& career = window.form.career();
-  const QString root = career.CareersRoot();
+  const QString root = career.careersRoot();
 
   chooseCareer(window, "中文生涯");
   EXPECT_EQ(entriesOf(window.control<ChoiceList>("List2")), entriesUpTo(2));
-  EXPECT_EQ(career.PatrolFilePath(), root + "中文生涯/patrols.cfg");
-  EXPECT_EQ(career.CareerFilePath(), root + "中文生涯/careers.cfg");
+  EXPECT_EQ(career.patrolFilePath(), root + "中文生涯/patrols.cfg");
+  EXPECT_EQ(career.careerFilePath(), root + "中文生涯/careers.cfg");
 
   chooseCareer(window, "Empty");
   EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 0);
-  EXPECT_EQ(career.PatrolFilePath(), root + "Empty/patrols.cfg");
-  EXPECT_EQ(career.CareerFilePath(), root + "Empty/careers.cfg");
+  EXPECT_EQ(career.patrolFilePath(), root + "Empty/patrols.cfg");
+  EXPECT_EQ(career.careerFilePath(), root + "Empty/careers.cfg");
 }
 
 TEST_F(PatrolListChoice, ACareerChoiceDisablesCommand4AndKeepsTheView) {
@@ -298,7 +298,7 @@ TEST_P(RecordWrite, WritesTheTenKeysAsShownIntoTheRecordsSections) {
   for (int k = 0; k < 8; ++k) type(typedBoxes[k], c.typed[k]);
   if (c.uncheck) test::click(window.control<ChoiceCheck>("Check2"));
   QStringList replaced;
-  window.form.profile().setReplaceObserver([&](const QString& path) {
+  window.form.context().profile().setReplaceObserver([&](const QString& path) {
     if (!path.startsWith(CareerBackups::root())) replaced.append(QFileInfo(path).fileName());
   });
 
@@ -364,7 +364,7 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
   const CareerEditor& career = window.form.career();
   const Message expected{
       "出错", "文件写入失败：" +
-                  (careerFileRefused ? career.CareerFilePath() : career.PatrolFilePath()) +
+                  (careerFileRefused ? career.careerFilePath() : career.patrolFilePath()) +
                   "\r修改未保存！\r请检查文件是否只读，或以管理员身份运行本程序"};
 
   EXPECT_EQ(test::runUnprivileged([&] {

@@ -93,8 +93,8 @@ TEST_F(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
 
   window.choose("Combo1", "IID");
 
-  EXPECT_EQ(window.loadout().ClassIndex, 1);
-  EXPECT_EQ(window.loadout().PeriodIndex, 1);
+  EXPECT_EQ(window.loadout().classIndex(), 1);
+  EXPECT_EQ(window.loadout().periodIndex(), 1);
   EXPECT_EQ(entries(window.combo("Combo2")), QStringList{"1941"});
   for (const char* list : {"Combo3", "Combo5", "Combo7"})
     EXPECT_EQ(window.combo(list)->count(), 0) << list;
@@ -267,7 +267,7 @@ TEST_F(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
   // The count reaction's entries were replaced by the period's.
   EXPECT_EQ(entries(window.combo("Combo5")),
             QStringList({"第1备用鱼雷", "第2备用鱼雷", "第3备用鱼雷"}));
-  EXPECT_EQ(window.loadout().ReserveCount, 3);
+  EXPECT_EQ(window.loadout().reserveCount(), 3);
 }
 
 TEST_F(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
@@ -280,7 +280,7 @@ TEST_F(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
 
   window.chooseAt("Combo2", 1);
 
-  EXPECT_EQ(window.loadout().PeriodIndex, 1);
+  EXPECT_EQ(window.loadout().periodIndex(), 1);
   EXPECT_EQ(window.game.settings(), before);
   EXPECT_EQ(window.replacements, 0);
   EXPECT_EQ(entries(window.combo("Combo5")), QStringList({"第1备用鱼雷", "第2备用鱼雷"}));
@@ -327,7 +327,7 @@ TEST_F(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
   EXPECT_EQ(window.combo("Combo4")->shownText(), "T I (g7a)");
   window.choose("Combo3", "第2鱼雷管");
   EXPECT_EQ(window.combo("Combo4")->shownText(), "T III (g7e)");
-  EXPECT_EQ(window.loadout().TubeIndex, 1);
+  EXPECT_EQ(window.loadout().tubeIndex(), 1);
   EXPECT_EQ(window.game.settings(), kTwoPeriods);
   EXPECT_EQ(window.replacements, 0);
 }
@@ -344,7 +344,6 @@ TEST_F(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
   EXPECT_EQ(window.messages.take(), std::vector<Message>({{"错误", "请先选择潜艇"}}));
   EXPECT_EQ(window.game.settings(), kTwoPeriods);
   EXPECT_EQ(window.replacements, 0);
-  EXPECT_EQ(window.loadout().TubeCode, "");
 
   // Once a tube of the new period is chosen, the type goes to it.
   window.choose("Combo3", "第1鱼雷管");
@@ -381,7 +380,7 @@ TEST_F(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
     const int count = QString(step.count).toInt();
     EXPECT_EQ(window.game.settings(), writtenOneByOne(before, step.writes)) << step.count;
     EXPECT_EQ(window.replacements, 1);
-    EXPECT_EQ(window.loadout().ReserveCount, count);
+    EXPECT_EQ(window.loadout().reserveCount(), count);
     EXPECT_EQ(entries(window.combo("Combo5")), numbered(count, "备用鱼雷管"));
     EXPECT_EQ(window.combo("Combo5")->selectedIndex(), -1);
   }
@@ -398,7 +397,6 @@ struct StoredCase {
   const char* shownType;
   std::function<void(LoadoutWindow&)> refill;
   const char* writtenKey;  // where a type chosen after the refill goes
-  std::function<QString(LoadoutEditor&)> code;
 };
 
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.what; }
@@ -422,20 +420,19 @@ TEST_P(StoredTorpedoes, ATypeGoesToTheSlotOfTheLatestSlotChoice) {
   EXPECT_EQ(window.game.settings(),
             writtenOneByOne(before, {{"SUBMARINE_AMMO0", c.writtenKey, "2"}}));
   EXPECT_EQ(window.replacements, 1);
-  EXPECT_EQ(c.code(window.loadout()), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StoredTorpedoes,
     testing::Values(StoredCase{"reserve after a count choice", "Combo5", "Combo6", "第2备用鱼雷",
                                "T IV (g7es)", [](LoadoutWindow& w) { w.choose("Combo14", "3"); },
-                               "ForeResIntern01", [](LoadoutEditor& e) { return e.ReserveCode; }},
+                               "ForeResIntern01"},
                     StoredCase{"reserve after a period choice", "Combo5", "Combo6", "第2备用鱼雷",
                                "T IV (g7es)", [](LoadoutWindow& w) { w.chooseAt("Combo2", 1); },
-                               "ForeResIntern11", [](LoadoutEditor& e) { return e.ReserveCode; }},
+                               "ForeResIntern11"},
                     StoredCase{"extra after a period choice", "Combo7", "Combo8", "第2额外鱼雷",
                                "T III (g7e)", [](LoadoutWindow& w) { w.chooseAt("Combo2", 1); },
-                               "ForeResExtra11", [](LoadoutEditor& e) { return e.ExtraCode; }}),
+                               "ForeResExtra11"}),
     [](const auto& info) { return testName(info.param.what); });
 
 // --- Typing into the type lists -------------------------------------------------------------
@@ -465,8 +462,6 @@ TEST_P(TypedNames, WriteNothing) {
 
   EXPECT_EQ(window.game.settings(), kTwoPeriods);
   EXPECT_EQ(window.replacements, 0);
-  EXPECT_EQ(window.loadout().TubeCode + window.loadout().ReserveCode + window.loadout().ExtraCode,
-            "");
   EXPECT_EQ(entries(types), torpedoNames());
 }
 

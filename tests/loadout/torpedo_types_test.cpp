@@ -20,12 +20,12 @@ constexpr TorpedoType kTable[] = {
     {"8", "T III wT II"}, {"9", "T XI (g7es)"},
 };
 
-TEST(Zyulei, NamesEveryCode) {
+TEST(TorpedoName, NamesEveryCode) {
   for (const TorpedoType& type : kTable)
-    EXPECT_EQ(zyulei(QString::fromUtf8(type.code)), QString::fromUtf8(type.name)) << type.code;
+    EXPECT_EQ(torpedoName(QString::fromUtf8(type.code)), QString::fromUtf8(type.name)) << type.code;
 }
 
-TEST(Zyulei, TextsThatAreNoCode) {
+TEST(TorpedoName, TextsThatAreNoCode) {
   struct Case {
     const char* stored;
     const char* shown;
@@ -44,7 +44,7 @@ TEST(Zyulei, TextsThatAreNoCode) {
       {"t", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(zyulei(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown))
+    EXPECT_EQ(torpedoName(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown))
         << '"' << c.stored << '"';
 }
 
@@ -69,7 +69,6 @@ TEST_F(TypeLists, ChoosingANameWritesItsCode) {
   for (const TorpedoType& type : kTable) {
     window.choose("Combo4", QString::fromUtf8(type.name));
     EXPECT_EQ(test::storedValue("SUBMARINE_AMMO0", "ForeTube00"), type.code) << type.name;
-    EXPECT_EQ(window.loadout().TubeCode, type.code);
   }
 }
 

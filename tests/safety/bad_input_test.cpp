@@ -179,7 +179,7 @@ TEST_P(BadInput, IsRefusedWithTheCheckMessageOrWrittenExactlyAsTheBoxHoldsIt) {
   EXPECT_EQ(test::differences(expected, test::filesBelow(scratch)), "");
   // A fresh reader finds the value and the keys around it.
   for (const Stored& key : stored)
-    EXPECT_EQ(ProfileStore().GetINI(key.section, key.key, scratch + "/" + key.file), key.value)
+    EXPECT_EQ(ProfileStore().readValue(key.section, key.key, scratch + "/" + key.file), key.value)
         << key.section << " " << key.key;
 }
 

@@ -22,13 +22,13 @@
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Program.h"
 #include "profile/ProfileStore.h"
 #include "support/LoadoutWindow.h"
 #include "support/SafetyWindow.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Program.h"
 
 namespace brakvell {
 namespace {
@@ -153,7 +153,7 @@ void firstGun(SafetyWindow& window) { window.chooseAt("Combo9", 0); }
 
 QString careerValue(const SafetyWindow& window, Target file, const char* key) {
   const char* section = file == Target::CareerFile ? "CAREER 000" : "PATROL 000";
-  return ProfileStore().GetINI(section, key, realPath(window, file));
+  return ProfileStore().readValue(section, key, realPath(window, file));
 }
 
 // The first record of the career, with a new renown and promotion count typed in.
@@ -205,8 +205,8 @@ bool backupMade(const SafetyWindow& window) {
 
 // A fatigue value changed by hand since the first start, which start-up writes over.
 void fatigueChangedByHand(SafetyWindow& window) {
-  ASSERT_TRUE(ProfileStore().WriteINI("FATIGUE_COEF", "SpecificFactor60", "-0.2",
-                                      realPath(window, Target::Settings)));
+  ASSERT_TRUE(ProfileStore().writeValue("FATIGUE_COEF", "SpecificFactor60", "-0.2",
+                                        realPath(window, Target::Settings)));
 }
 
 // The fatigue-off values written, and the backup still as the first start made it.
@@ -227,7 +227,7 @@ bool handTunedValuesBackedUp(const SafetyWindow& window) {
   QTemporaryDir dir;
   const QString handTuned = dir.filePath("basic.cfg");
   test::writeBytes(handTuned, readBytes(test::sourcePath("demo/game/data/cfg/basic.cfg")));
-  EXPECT_TRUE(ProfileStore().WriteINI("FATIGUE_COEF", "SpecificFactor60", "-0.2", handTuned));
+  EXPECT_TRUE(ProfileStore().writeValue("FATIGUE_COEF", "SpecificFactor60", "-0.2", handTuned));
   return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
          readBytes(realPath(window, Target::SettingsBackup)) == readBytes(handTuned);
 }

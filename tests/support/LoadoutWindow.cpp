@@ -28,12 +28,12 @@ QByteArray writtenOneByOne(const QByteArray& original, const std::vector<KeyWrit
   writeBytes(path, original);
   ProfileStore store;
   for (const KeyWrite& write : writes)
-    EXPECT_TRUE(store.WriteINI(write.section, write.key, write.value, path));
+    EXPECT_TRUE(store.writeValue(write.section, write.key, write.value, path));
   return readBytes(path);
 }
 
 QString storedValue(const QString& section, const QString& key) {
-  return ProfileStore().GetINI(section, key, QStringLiteral("data/cfg/basic.cfg"));
+  return ProfileStore().readValue(section, key, QStringLiteral("data/cfg/basic.cfg"));
 }
 
 }  // namespace brakvell::test

@@ -13,7 +13,7 @@ namespace brakvell::test {
 
 ScratchWindow::ScratchWindow(ScratchGame::Contents contents) : game(contents) {
   form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+  form.context().profile().setReplaceObserver([this](const QString&) { ++replacements; });
 }
 
 ChoiceCombo* ScratchWindow::combo(const QString& name) const {

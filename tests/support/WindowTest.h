@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "app/Form1.h"
+#include "window/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 

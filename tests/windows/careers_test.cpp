@@ -54,7 +54,7 @@ TEST(WindowsCareers, TheCareersRootLiesInTheShellsDocumentsFolder) {
   test::RecordedMessages messages;
   Form1 form(messages);
   form.career().scan();
-  EXPECT_EQ(form.career().CareersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
+  EXPECT_EQ(form.career().careersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
 }
 
 TEST(WindowsCareers, FoldersCountByTheirAttributes) {
@@ -103,8 +103,8 @@ TEST(WindowsCareers, AChosenCareerIsReadThroughItsMixedSeparators) {
 
   test::chooseByMouse(combo, 0);
 
-  EXPECT_TRUE(window.form.career().CareerFilePath().endsWith("\\Careers\\Kaleun/careers.cfg"))
-      << window.form.career().CareerFilePath().toStdString();
+  EXPECT_TRUE(window.form.career().careerFilePath().endsWith("\\Careers\\Kaleun/careers.cfg"))
+      << window.form.career().careerFilePath().toStdString();
   EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 2);
 }
 
