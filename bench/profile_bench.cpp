@@ -88,13 +88,13 @@ void ReadKey(benchmark::State& state) {
     const auto start = Clock::now();
     benchmark::DoNotOptimize(readAll(game.real()));
     const auto middle = Clock::now();
-    benchmark::DoNotOptimize(store.GetINI(game.lastSection(), "Year9", file));
+    benchmark::DoNotOptimize(store.readValue(game.lastSection(), "Year9", file));
     const auto end = Clock::now();
     floor += seconds(start, middle);
     layer += seconds(middle, end);
     state.SetIterationTime(seconds(middle, end));
   }
-  if (store.GetINI(game.lastSection(), "Year9", file) != "1948")
+  if (store.readValue(game.lastSection(), "Year9", file) != "1948")
     state.SkipWithError("the key was not read");
   report(state, layer, floor);
 }
@@ -112,7 +112,7 @@ void WriteKey(benchmark::State& state) {
     bytes[bytes.size() - 5] = value[0].toLatin1();
     replace(game.real(), bytes);
     const auto middle = Clock::now();
-    if (!store.WriteINI(game.lastSection(), "ForeTube9", value, file))
+    if (!store.writeValue(game.lastSection(), "ForeTube9", value, file))
       state.SkipWithError("the write failed");
     const auto end = Clock::now();
     floor += seconds(start, middle);

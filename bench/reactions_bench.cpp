@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "career/CareerEditor.h"
 #include "career/DocumentsFolder.h"
 #include "profile/ProfileFile.h"
+#include "window/Form1.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ class Window {
     if (!form.startUp()) std::abort();
     form.show();
     QCoreApplication::processEvents();
-    form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+    form.context().profile().setReplaceObserver([this](const QString&) { ++replacements; });
   }
 
   template <class T>
@@ -248,8 +248,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f) {
          return f.window.control<ChoiceCombo>("Combo14")->shownText() == "6" &&
                 f.window.control<ChoiceCombo>("Combo5")->count() == 6 &&
-                f.window.form.GetINI("SUBMARINE_AMMO3", "ForeResIntern25",
-                                     "./data/Cfg/basic.cfg") == "0";
+                f.window.form.context().profile().readValue("SUBMARINE_AMMO3", "ForeResIntern25",
+                                                            "./data/Cfg/basic.cfg") == "0";
        },
        {File::Settings},
        {File::Settings}},
@@ -267,8 +267,8 @@ const std::vector<Reaction>& reactions() {
          f.window.control<ChoiceCombo>("Combo4")->selectFromCode(round % 2 ? 5 : 6);
        },
        [](Fixture& f) {
-         const QString code =
-             f.window.form.GetINI("SUBMARINE_AMMO3", "ForeTube12", "./data/Cfg/basic.cfg");
+         const QString code = f.window.form.context().profile().readValue(
+             "SUBMARINE_AMMO3", "ForeTube12", "./data/Cfg/basic.cfg");
          return code == "5" || code == "6";
        },
        {File::Settings},
@@ -302,7 +302,8 @@ const std::vector<Reaction>& reactions() {
        },
        [](Fixture& f, int) { f.window.control<QAbstractButton>("Command3")->click(); },
        [](Fixture& f) {
-         return f.window.form.GetINI("EQUIP3", "Year3", "./data/Cfg/basic.cfg") ==
+         return f.window.form.context().profile().readValue("EQUIP3", "Year3",
+                                                            "./data/Cfg/basic.cfg") ==
                 f.window.control<ChoiceCombo>("Combo13")->shownText();
        },
        {File::Settings},
@@ -314,8 +315,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f, int) { f.setFatigueOff(false); },
        [](Fixture& f, int) { f.window.control<ChoiceCheck>("Check1")->click(); },
        [](Fixture& f) {
-         return f.window.form.GetINI("FATIGUE_COEF", "SpecificFactor60", "./data/Cfg/basic.cfg") ==
-                "-5";
+         return f.window.form.context().profile().readValue("FATIGUE_COEF", "SpecificFactor60",
+                                                            "./data/Cfg/basic.cfg") == "-5";
        },
        {File::Settings},
        {File::Settings}},
@@ -326,8 +327,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f, int) { f.setFatigueOff(true); },
        [](Fixture& f, int) { f.window.control<ChoiceCheck>("Check1")->click(); },
        [](Fixture& f) {
-         return f.window.form.GetINI("FATIGUE_COEF", "SpecificFactor60", "./data/Cfg/basic.cfg") ==
-                "-0.1";
+         return f.window.form.context().profile().readValue("FATIGUE_COEF", "SpecificFactor60",
+                                                            "./data/Cfg/basic.cfg") == "-0.1";
        },
        {File::Settings},
        {File::Settings}},
@@ -343,7 +344,8 @@ const std::vector<Reaction>& reactions() {
        },
        [](Fixture& f, int) { f.window.control<ChoiceCombo>("Combo9")->selectFromCode(4); },
        [](Fixture& f) {
-         return f.window.form.GetINI("AMMO_TYPE4", "Year", "./data/Cfg/basic.cfg") == "1942" &&
+         return f.window.form.context().profile().readValue("AMMO_TYPE4", "Year",
+                                                            "./data/Cfg/basic.cfg") == "1942" &&
                 f.window.control<ChoiceCombo>("Combo11")->shownText() == "3" &&
                 f.window.control<QLineEdit>("Text4")->text() == "800";
        },
@@ -374,11 +376,12 @@ const std::vector<Reaction>& reactions() {
          const QString number = QStringLiteral("%1").arg(record, 3, 10, QLatin1Char('0'));
          const QString medals = f.window.control<QLineEdit>("Text13")->text();
          return f.window.control<QLineEdit>("Text5")->text() ==
-                    f.window.form.GetINI("CAREER " + number, "Renown",
-                                         f.game.path(File::CareerFile)) &&
+                    f.window.form.context().profile().readValue("CAREER " + number, "Renown",
+                                                                f.game.path(File::CareerFile)) &&
                 !medals.isEmpty() &&
-                medals == f.window.form.GetINI("PATROL " + number, "NbMedals2ndCross",
-                                               f.game.path(File::PatrolFile));
+                medals ==
+                    f.window.form.context().profile().readValue(
+                        "PATROL " + number, "NbMedals2ndCross", f.game.path(File::PatrolFile));
        },
        {File::CareerFile, File::PatrolFile},
        {}},
@@ -398,7 +401,8 @@ const std::vector<Reaction>& reactions() {
        [](Fixture& f) {
          const QString section =
              QStringLiteral("CAREER %1").arg(f.lastRecord(), 3, 10, QLatin1Char('0'));
-         return f.window.form.GetINI(section, "Renown", f.game.path(File::CareerFile)) ==
+         return f.window.form.context().profile().readValue(section, "Renown",
+                                                            f.game.path(File::CareerFile)) ==
                 f.window.control<QLineEdit>("Text5")->text();
        },
        {File::CareerFile, File::PatrolFile},

@@ -2,8 +2,8 @@
 // has been shown: what the start-up benchmark measures against the baseline.
 #include <QApplication>
 
-#include "app/Form1.h"
 #include "startup_shown.h"
+#include "window/Form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -4,15 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 #include "Version.h"
-#include "app/Messages.h"
-#include "app/Program.h"
 #include "app/QtTranslations.h"
+#include "profile/StandardStreams.h"
+#include "window/Program.h"
 
 namespace {
 
@@ -29,9 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("brakvell"));
   QApplication::setApplicationVersion(QStringLiteral(BRAKVELL_VERSION));
   // Answered before the QApplication exists, so that they need no display.
-#ifdef Q_OS_WIN
-  _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on Linux
-#endif
+  useBinaryStandardStreams();  // the same bytes on every platform
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(kUsage, stdout);
@@ -46,6 +39,5 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   brakvell::installChineseTranslations(app);
-  brakvell::MessageBoxes messages;
-  return brakvell::runProgram(messages);
+  return brakvell::runProgram();
 }

@@ -3,11 +3,11 @@
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 
 class SettingsBackup {
  public:
-  explicit SettingsBackup(Form1& form);
+  explicit SettingsBackup(EditorContext& context);
 
   // At start-up, before anything is written: copies the settings file to basic.baa
   // unless a plain file of that name exists. False when the copy failed.
@@ -16,7 +16,7 @@ class SettingsBackup {
  private:
   void restore();
 
-  Form1& form_;
+  EditorContext& context_;
 };
 
 }  // namespace brakvell

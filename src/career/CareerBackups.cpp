@@ -63,7 +63,7 @@ std::vector<MadeBackup> madeBackups(ProfileStore& profile, const QDir& careerBac
       continue;
     }
     const QString text =
-        profile.GetINI(CareerBackups::markerSection, CareerBackups::markerKey, marker);
+        profile.readValue(CareerBackups::markerSection, CareerBackups::markerKey, marker);
     if (const std::optional<qint64> number = backupNumber(text)) made.push_back({name, number});
   }
   std::sort(made.begin(), made.end());

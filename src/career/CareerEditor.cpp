@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <string_view>
+#include <iterator>
+#include <utility>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
+#include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "career/CareerFolders.h"
 #include "career/DocumentsFolder.h"
@@ -67,17 +68,16 @@ QString recordSection(QLatin1StringView prefix, int record) {
   return section;
 }
 
-// "完成巡逻N次  任务完成后待在基地中" for the record's number N (from 1), in one allocation.
-QString recordEntry(int record) {
-  constexpr std::u16string_view head = u"完成巡逻", tail = u"次  任务完成后待在基地中";
-  char16_t text[head.size() + 3 + tail.size()];
-  char16_t* next = std::copy(head.begin(), head.end(), text);
-  const int number = record + 1;  // below 1000
-  if (number >= 100) *next++ = char16_t(u'0' + number / 100);
-  if (number >= 10) *next++ = char16_t(u'0' + number / 10 % 10);
-  *next++ = char16_t(u'0' + number % 10);
-  next = std::copy(tail.begin(), tail.end(), next);
-  return QString(reinterpret_cast<const QChar*>(text), next - text);
+// The patrol list's entries, "完成巡逻N次  任务完成后待在基地中" for the records' numbers N
+// from 1, made once: each career choice lists its records with the same texts.
+const QStringList& recordEntries() {
+  static const QStringList entries = [] {
+    QStringList made;
+    for (int record = 0; record < maxRecords; ++record)
+      made.append(QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1));
+    return made;
+  }();
+  return entries;
 }
 
 const auto patrolPrefix = QLatin1StringView("PATROL");
@@ -85,23 +85,23 @@ const auto careerPrefix = QLatin1StringView("CAREER");
 
 }  // namespace
 
-CareerEditor::CareerEditor(Form1& form)
-    : form_(form),
+CareerEditor::CareerEditor(EditorContext& context)
+    : context_(context),
       documents_(systemDocumentsFolder()),
       listing_(systemFolderListing()),
-      backups_(form.profile()),
-      careers_(form.control<ChoiceCombo>(QStringLiteral("Combo15"))),
-      records_(form.control<ChoiceList>(QStringLiteral("List2"))),
-      assignQual_(form.control<ChoiceCheck>(QStringLiteral("Check2"))),
-      confirm_(form.control<QPushButton>(QStringLiteral("Command4"))),
-      warning_(form.control<QLabel>(QStringLiteral("Label29"))),
-      blinkTimer_(form.control<QTimer>(QStringLiteral("Timer1"))) {
+      backups_(context.profile()),
+      careers_(context.control<ChoiceCombo>(QStringLiteral("Combo15"))),
+      records_(context.control<ChoiceList>(QStringLiteral("List2"))),
+      assignQual_(context.control<ChoiceCheck>(QStringLiteral("Check2"))),
+      confirm_(context.control<QPushButton>(QStringLiteral("Command4"))),
+      warning_(context.control<QLabel>(QStringLiteral("Label29"))),
+      blinkTimer_(context.control<QTimer>(QStringLiteral("Timer1"))) {
   for (const RecordKey& row : recordKeys)
-    boxes_.push_back(form.control<QLineEdit>(QLatin1String(row.control)));
-  form_.onChoice(careers_, [this] { chooseCareer(); });
-  form_.onChoice(records_, [this] { chooseRecord(); });
-  form_.onClick(confirm_, [this] { save(); });
-  QObject::connect(blinkTimer_, &QTimer::timeout, &form_, [this] { blink(); });
+    boxes_.push_back(context.control<QLineEdit>(QLatin1String(row.control)));
+  context_.onChoice(careers_, [this] { chooseCareer(); });
+  context_.onChoice(records_, [this] { chooseRecord(); });
+  context_.onClick(confirm_, [this] { save(); });
+  QObject::connect(blinkTimer_, &QTimer::timeout, blinkTimer_, [this] { blink(); });
 }
 
 CareerEditor::~CareerEditor() = default;
@@ -122,17 +122,16 @@ void CareerEditor::chooseCareer() {
   // one that is not listed.
   confirm_->setEnabled(false);
   const QString career = careers_->shownText();
-  patrolFilePath_ = careersRoot_ + career + QStringLiteral("/patrols.cfg");
-  careerFilePath_ = careersRoot_ + career + QStringLiteral("/careers.cfg");
-  QStringList entries;
+  patrolFilePath_ = careersRoot_ + career + kPatrolFileInCareer;
+  careerFilePath_ = careersRoot_ + career + kCareerFileInCareer;
   QString section = recordSection(patrolPrefix, 0);
   const QString startYear = QStringLiteral("startyear");
-  for (int record = 0; record < maxRecords; ++record) {
-    setRecordNumber(section, record);
-    if (!form_.holdsValue(section, startYear, patrolFilePath_)) break;
-    entries.append(recordEntry(record));
+  int records = 0;
+  for (; records < maxRecords; ++records) {
+    setRecordNumber(section, records);
+    if (!context_.profile().holdsValue(section, startYear, patrolFilePath_)) break;
   }
-  records_->setEntries(entries);
+  records_->setEntries(recordEntries().first(records));
 }
 
 void CareerEditor::chooseRecord() {
@@ -143,8 +142,10 @@ void CareerEditor::chooseRecord() {
   const QString patrolSection = recordSection(patrolPrefix, record);
   static const QStringList careerKeys = keysIn(true);
   static const QStringList patrolKeys = keysIn(false) << assignQualKey;
-  const QStringList careerValues = form_.GetINIs(careerSection, careerKeys, careerFilePath_);
-  const QStringList patrolValues = form_.GetINIs(patrolSection, patrolKeys, patrolFilePath_);
+  const QStringList careerValues =
+      context_.profile().readValues(careerSection, careerKeys, careerFilePath_);
+  const QStringList patrolValues =
+      context_.profile().readValues(patrolSection, patrolKeys, patrolFilePath_);
   auto nextCareer = careerValues.begin(), nextPatrol = patrolValues.begin();
   for (size_t i = 0; i < std::size(recordKeys); ++i)
     boxes_[i]->setText(recordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++);
@@ -155,7 +156,7 @@ void CareerEditor::save() {
   const int record = records_->selectedIndex();
   if (record < 0 || !valuesInRange()) return;
   if (!backups_.makeOnce(careers_->shownText(), careerFilePath_, patrolFilePath_)) {
-    form_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
+    context_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
     return;
   }
   const QString careerSection = recordSection(careerPrefix, record);
@@ -164,13 +165,13 @@ void CareerEditor::save() {
     const RecordKey& row = recordKeys[i];
     const QString value = boxes_[i]->text();
     if (row.inCareerFile)
-      form_.WriteINI(careerSection, QLatin1String(row.key), value, careerFilePath_);
+      context_.profile().writeValue(careerSection, QLatin1String(row.key), value, careerFilePath_);
     else
-      form_.WriteINI(patrolSection, QLatin1String(row.key), value, patrolFilePath_);
+      context_.profile().writeValue(patrolSection, QLatin1String(row.key), value, patrolFilePath_);
   }
-  form_.WriteINI(patrolSection, assignQualKey,
-                 assignQual_->isChecked() ? QStringLiteral("YES") : QStringLiteral("No"),
-                 patrolFilePath_);
+  context_.profile().writeValue(
+      patrolSection, assignQualKey,
+      assignQual_->isChecked() ? QStringLiteral("YES") : QStringLiteral("No"), patrolFilePath_);
 }
 
 bool CareerEditor::valuesInRange() {
@@ -179,10 +180,10 @@ bool CareerEditor::valuesInRange() {
     if (row.upperBound == 0) continue;
     const std::optional<double> value = toNumber(boxes_[i]->text());
     if (value && *value >= 0 && *value <= row.upperBound) continue;
-    form_.messages().show(QStringLiteral("你出错啦！"),
-                          QString::fromUtf16(row.firstLine) + u'\r' +
-                              QStringLiteral("请输入0-%1之间的数").arg(row.upperBound) + u'\r' +
-                              QStringLiteral("所有数据未保存！"));
+    context_.messages().show(QStringLiteral("你出错啦！"),
+                             QString::fromUtf16(row.firstLine) + u'\r' +
+                                 QStringLiteral("请输入0-%1之间的数").arg(row.upperBound) + u'\r' +
+                                 QStringLiteral("所有数据未保存！"));
     return false;
   }
   return true;

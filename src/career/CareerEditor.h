@@ -15,7 +15,7 @@ class QTimer;
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCheck;
 class ChoiceCombo;
 class ChoiceList;
@@ -24,18 +24,21 @@ class FolderListing;
 
 class CareerEditor {
  public:
-  explicit CareerEditor(Form1& form);
+  explicit CareerEditor(EditorContext& context);
   ~CareerEditor();
 
   // Replaces the documents folder lookup; takes effect at the next scan().
   void setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup);
 
-  // Fills Combo15 with the career folders (start-up step 1).
+  // Lists the career folders in Combo15. The start-up sequence does this first of all,
+  // before it looks for the settings file.
   void scan();
 
-  const QString& CareersRoot() const { return careersRoot_; }
-  const QString& CareerFilePath() const { return careerFilePath_; }
-  const QString& PatrolFilePath() const { return patrolFilePath_; }
+  // The careers root (the documents folder's careers folder), and the career and patrol
+  // files of the career chosen last.
+  const QString& careersRoot() const { return careersRoot_; }
+  const QString& careerFilePath() const { return careerFilePath_; }
+  const QString& patrolFilePath() const { return patrolFilePath_; }
 
  private:
   void chooseCareer();  // choice in Combo15
@@ -44,7 +47,7 @@ class CareerEditor {
   void blink();         // tick of Timer1
   bool valuesInRange();
 
-  Form1& form_;
+  EditorContext& context_;
   std::unique_ptr<DocumentsFolder> documents_;
   std::unique_ptr<FolderListing> listing_;
   CareerBackups backups_;

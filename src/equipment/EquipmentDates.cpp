@@ -3,49 +3,49 @@
 #include <QPushButton>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "equipment/EquipmentTables.h"
 
 namespace brakvell {
 
-EquipmentDates::EquipmentDates(Form1& form)
-    : form_(form),
-      combo12_(form.control<ChoiceCombo>("Combo12")),
-      list1_(form.control<ChoiceList>("List1")),
-      combo13_(form.control<ChoiceCombo>("Combo13")),
-      command3_(form.control<QPushButton>("Command3")) {
-  form.onChoice(combo12_, [this] { categoryChoice(); });
-  form.onChoice(combo13_, [this] { equipmentYearChoice(); });
-  form.onClick(command3_, [this] { change(); });
+EquipmentDates::EquipmentDates(EditorContext& context)
+    : context_(context),
+      categoryList_(context.control<ChoiceCombo>("Combo12")),
+      nameList_(context.control<ChoiceList>("List1")),
+      yearList_(context.control<ChoiceCombo>("Combo13")),
+      changeButton_(context.control<QPushButton>("Command3")) {
+  context.onChoice(categoryList_, [this] { categoryChoice(); });
+  context.onChoice(yearList_, [this] { equipmentYearChoice(); });
+  context.onClick(changeButton_, [this] { change(); });
 }
 
 const EquipmentCategory& EquipmentDates::chosenCategory() const {
-  return kEquipmentCategories.at(EquipCategory.toInt());
+  return kEquipmentCategories.at(categoryIndex_);
 }
 
 void EquipmentDates::categoryChoice() {
-  combo13_->setEnabled(true);
-  EquipCategory = QString::number(combo12_->selectedIndex());
+  yearList_->setEnabled(true);
+  categoryIndex_ = categoryList_->selectedIndex();
   const EquipmentCategory& category = chosenCategory();
-  QStringList names =
-      form_.GetINIs(QLatin1String(category.section), nameKeys(category), kSettingsFile);
+  QStringList names = context_.profile().readValues(QLatin1String(category.section),
+                                                    nameKeys(category), kSettingsFile);
   names.removeAll(QString());
-  list1_->setEntries(names);  // the list shows this category alone
+  nameList_->setEntries(names);  // the list shows this category alone
 }
 
-void EquipmentDates::equipmentYearChoice() { command3_->setEnabled(true); }
+void EquipmentDates::equipmentYearChoice() { changeButton_->setEnabled(true); }
 
 void EquipmentDates::change() {
   // Which years the game has is unknown in a file that cannot be read: not a silent no-op.
-  if (!form_.profile().requireReadable(kSettingsFile)) return;
-  const QString year = combo13_->shownText();
+  if (!context_.profile().requireReadable(kSettingsFile)) return;
+  const QString year = yearList_->shownText();
   const EquipmentCategory& category = chosenCategory();
   const QString section = QLatin1String(category.section);
   for (const QString& key : yearKeys(category)) {
     // Only years the game already has are moved; empty keys stay empty.
-    if (!form_.GetINI(section, key, kSettingsFile).isEmpty())
-      form_.WriteINI(section, key, year, kSettingsFile);
+    if (!context_.profile().readValue(section, key, kSettingsFile).isEmpty())
+      context_.profile().writeValue(section, key, year, kSettingsFile);
   }
 }
 

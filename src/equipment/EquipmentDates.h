@@ -1,23 +1,18 @@
 // Availability years of the submarine equipment categories.
 #pragma once
 
-#include <QString>
-
 class QPushButton;
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCombo;
 class ChoiceList;
 struct EquipmentCategory;
 
 class EquipmentDates {
  public:
-  explicit EquipmentDates(Form1& form);
-
-  // The index of the category chosen last in Combo12, as decimal text; empty before.
-  QString EquipCategory;
+  explicit EquipmentDates(EditorContext& context);
 
  private:
   void categoryChoice();
@@ -25,11 +20,12 @@ class EquipmentDates {
   void change();
   const EquipmentCategory& chosenCategory() const;
 
-  Form1& form_;
-  ChoiceCombo* combo12_;
-  ChoiceList* list1_;
-  ChoiceCombo* combo13_;
-  QPushButton* command3_;
+  EditorContext& context_;
+  ChoiceCombo* categoryList_;  // Combo12
+  ChoiceList* nameList_;       // List1, the category's equipment
+  ChoiceCombo* yearList_;      // Combo13
+  QPushButton* changeButton_;  // Command3
+  int categoryIndex_ = 0;      // the position of the category chosen last
 };
 
 }  // namespace brakvell

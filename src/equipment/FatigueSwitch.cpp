@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 
@@ -72,26 +72,27 @@ const FatigueTable& fatigueOn() {
 
 }  // namespace
 
-FatigueSwitch::FatigueSwitch(Form1& form)
-    : form_(form), check_(form.control<ChoiceCheck>(QStringLiteral("Check1"))) {
-  form_.onChoice(check_, [this] { react(); });
+FatigueSwitch::FatigueSwitch(EditorContext& context)
+    : context_(context), fatigueOffBox_(context.control<ChoiceCheck>(QStringLiteral("Check1"))) {
+  context_.onChoice(fatigueOffBox_, [this] { react(); });
 }
 
 void FatigueSwitch::setFromSettings() {
-  const auto value = toNumber(form_.GetINI(kSection, QStringLiteral("SpecificFactor60"),
-                                           QStringLiteral("./data/cfg/basic.cfg")));
-  if (value) check_->setCheckedFromCode(*value != -0.1);
+  const auto value = toNumber(context_.profile().readValue(
+      kSection, QStringLiteral("SpecificFactor60"), kStartUpSettingsFile));
+  if (value) fatigueOffBox_->setCheckedFromCode(*value != -0.1);
 }
 
 // Each present-test reads just before its write, so it sees the earlier steps' writes
 // (the last off step finds the "0.00" of the second).
 void FatigueSwitch::react() {
   // Which keys are present is unknown in a file that cannot be read.
-  if (!form_.profile().requireReadable(kSettingsFile)) return;
-  for (const FatigueStep& step : check_->isChecked() ? fatigueOff() : fatigueOn())
+  if (!context_.profile().requireReadable(kSettingsFile)) return;
+  for (const FatigueStep& step : fatigueOffBox_->isChecked() ? fatigueOff() : fatigueOn())
     for (const auto& [key, text] : step.writes)
-      if (!step.onlyIfPresent || !form_.GetINI(kSection, key, kSettingsFile).isEmpty())
-        form_.WriteINI(kSection, key, text, kSettingsFile);
+      if (!step.onlyIfPresent ||
+          !context_.profile().readValue(kSection, key, kSettingsFile).isEmpty())
+        context_.profile().writeValue(kSection, key, text, kSettingsFile);
 }
 
 }  // namespace brakvell

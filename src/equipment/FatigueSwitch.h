@@ -3,12 +3,12 @@
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCheck;
 
 class FatigueSwitch {
  public:
-  explicit FatigueSwitch(Form1& form);
+  explicit FatigueSwitch(EditorContext& context);
 
   // At start-up, after the first backup: checks Check1, running the reaction nested, unless
   // SpecificFactor60 reads as the number -0.1. A value that is no number leaves Check1 as it is.
@@ -17,8 +17,8 @@ class FatigueSwitch {
  private:
   void react();
 
-  Form1& form_;
-  ChoiceCheck* check_;
+  EditorContext& context_;
+  ChoiceCheck* fatigueOffBox_;  // Check1, checked for no crew fatigue
 };
 
 }  // namespace brakvell

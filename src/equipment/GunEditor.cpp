@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "equipment/EquipmentTables.h"
@@ -30,7 +30,7 @@ const QString kNotANumberText = QStringLiteral("输入错误,请输入1-20000以
 
 }  // namespace
 
-std::optional<int> Subyear(const QString& year) {
+std::optional<int> yearPosition(const QString& year) {
   const std::optional<double> number = toNumber(year);
   if (!number) return std::nullopt;
   for (int y = kFirstYear; y <= kLastYear; ++y)
@@ -38,53 +38,53 @@ std::optional<int> Subyear(const QString& year) {
   return std::nullopt;
 }
 
-std::optional<int> SubMouth(const QString& month) {
+std::optional<int> monthPosition(const QString& month) {
   for (int m = 1; m <= kMonths; ++m)
     if (month == QString::number(m)) return m - 1;
   return std::nullopt;
 }
 
-GunEditor::GunEditor(Form1& form)
-    : form_(form),
-      combo9_(form.control<ChoiceCombo>("Combo9")),
-      combo10_(form.control<ChoiceCombo>("Combo10")),
-      combo11_(form.control<ChoiceCombo>("Combo11")),
-      command2_(form.control<QPushButton>("Command2")) {
+GunEditor::GunEditor(EditorContext& context)
+    : context_(context),
+      gunList_(context.control<ChoiceCombo>("Combo9")),
+      yearList_(context.control<ChoiceCombo>("Combo10")),
+      monthList_(context.control<ChoiceCombo>("Combo11")),
+      confirmButton_(context.control<QPushButton>("Command2")) {
   static_assert(std::tuple_size_v<decltype(countBoxes_)> == kAmmoTypes.size());
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
-    countLabels_[i] = form.control<QLabel>(kAmmoTypes[i].label);
-    countBoxes_[i] = form.control<QLineEdit>(kAmmoTypes[i].box);
+    countLabels_[i] = context.control<QLabel>(kAmmoTypes[i].label);
+    countBoxes_[i] = context.control<QLineEdit>(kAmmoTypes[i].box);
     countBoxes_[i]->installEventFilter(this);
   }
-  form.onChoice(combo9_, [this] { gunChoice(); });
-  form.onChoice(combo10_, [this] { yearChoice(); });
-  form.onChoice(combo11_, [this] { monthChoice(); });
-  form.onClick(command2_, [this] { confirm(); });
+  context.onChoice(gunList_, [this] { gunChoice(); });
+  context.onChoice(yearList_, [this] { yearChoice(); });
+  context.onChoice(monthList_, [this] { monthChoice(); });
+  context.onClick(confirmButton_, [this] { confirm(); });
 }
 
 QString GunEditor::read(const QString& key) {
-  return form_.GetINI(kGunSections.at(GunIndex), key, kSettingsFile);
+  return context_.profile().readValue(kGunSections.at(gunIndex_), key, kSettingsFile);
 }
 
 void GunEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(kGunSections.at(GunIndex), key, value, kSettingsFile);
+  context_.profile().writeValue(kGunSections.at(gunIndex_), key, value, kSettingsFile);
 }
 
 void GunEditor::gunChoice() {
   // The date the choice writes back cannot be known from a file that cannot be read; the
   // view still follows the choice.
-  form_.profile().requireReadable(kSettingsFile);
-  GunIndex = combo9_->selectedIndex();
-  combo10_->setEnabled(true);
-  combo11_->setEnabled(true);
+  context_.profile().requireReadable(kSettingsFile);
+  gunIndex_ = gunList_->selectedIndex();
+  yearList_->setEnabled(true);
+  monthList_->setEnabled(true);
   // A year that is no number has no place in the list; then no date is written at all.
   const QString year = read("Year");
   const bool yearIsNumber = toNumber(year).has_value();
   if (yearIsNumber)
-    showStored(combo10_, Subyear(year), true);
+    showStored(yearList_, yearPosition(year), true);
   else
-    combo10_->selectFromCode(-1);
-  showStored(combo11_, SubMouth(read("Month")), yearIsNumber);
+    yearList_->selectFromCode(-1);
+  showStored(monthList_, monthPosition(read("Month")), yearIsNumber);
   showCounts();
 }
 
@@ -106,18 +106,18 @@ void GunEditor::showCounts() {
 }
 
 void GunEditor::yearChoice() {
-  if (dateChoiceWrites_) write("Year", combo10_->shownText());
+  if (dateChoiceWrites_) write("Year", yearList_->shownText());
 }
 
 void GunEditor::monthChoice() {
-  if (dateChoiceWrites_) write("Month", combo11_->shownText());
+  if (dateChoiceWrites_) write("Month", monthList_->shownText());
 }
 
 // A click into any count box shows the confirm button: a gun may have no AP count at all.
 bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress &&
       std::find(countBoxes_.begin(), countBoxes_.end(), watched) != countBoxes_.end())
-    command2_->setVisible(true);
+    confirmButton_->setVisible(true);
   return false;
 }
 
@@ -131,12 +131,12 @@ void GunEditor::confirm() {
     const std::optional<double> number = toNumber(count);
     if (!number) someNotANumber = true;
     if (!number || *number <= 0 || *number > kMostRounds) {
-      form_.messages().show(kCountTitle, kCountText);
+      context_.messages().show(kCountTitle, kCountText);
       continue;
     }
     write(type.key, count);  // as typed, not the number read from it
   }
-  if (someNotANumber) form_.messages().show(kNotANumberTitle, kNotANumberText);
+  if (someNotANumber) context_.messages().show(kNotANumberTitle, kNotANumberText);
 }
 
 }  // namespace brakvell

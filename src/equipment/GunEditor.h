@@ -13,21 +13,19 @@ class QPushButton;
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCombo;
 
-// Position of a stored year in Combo10: 1939 to 1945 give 0 to 6; any other number, and a
-// text that is not a number, give none.
-std::optional<int> Subyear(const QString& year);
-// Position of a stored month in Combo11: exactly "1" to "12" give 0 to 11; no trimming.
-std::optional<int> SubMouth(const QString& month);
+// Position of a stored year in the year list (Combo10): 1939 to 1945 give 0 to 6; any
+// other number, and a text that is not a number, give none.
+std::optional<int> yearPosition(const QString& year);
+// Position of a stored month in the month list (Combo11): exactly "1" to "12" give 0 to 11;
+// no trimming.
+std::optional<int> monthPosition(const QString& month);
 
 class GunEditor : public QObject {
  public:
-  explicit GunEditor(Form1& form);
-
-  // The position in Combo9 of the gun chosen last.
-  int GunIndex = 0;
+  explicit GunEditor(EditorContext& context);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,11 +40,12 @@ class GunEditor : public QObject {
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
 
-  Form1& form_;
-  ChoiceCombo* combo9_;
-  ChoiceCombo* combo10_;
-  ChoiceCombo* combo11_;
-  QPushButton* command2_;
+  EditorContext& context_;
+  ChoiceCombo* gunList_;        // Combo9
+  ChoiceCombo* yearList_;       // Combo10
+  ChoiceCombo* monthList_;      // Combo11
+  QPushButton* confirmButton_;  // Command2
+  int gunIndex_ = 0;            // the position of the gun chosen last
   // Per ammunition type, in the order of kAmmoTypes: its count's label and text box.
   std::array<QLabel*, 4> countLabels_;
   std::array<QLineEdit*, 4> countBoxes_;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "loadout/TorpedoTypes.h"
@@ -31,89 +31,88 @@ std::optional<int> countOf(const QString& text) {
 
 }  // namespace
 
-LoadoutEditor::LoadoutEditor(Form1& form)
-    : form_(form),
-      Combo1(form.control<ChoiceCombo>("Combo1")),
-      Combo2(form.control<ChoiceCombo>("Combo2")),
-      Combo3(form.control<ChoiceCombo>("Combo3")),
-      Combo4(form.control<ChoiceCombo>("Combo4")),
-      Combo5(form.control<ChoiceCombo>("Combo5")),
-      Combo6(form.control<ChoiceCombo>("Combo6")),
-      Combo7(form.control<ChoiceCombo>("Combo7")),
-      Combo8(form.control<ChoiceCombo>("Combo8")),
-      Combo14(form.control<ChoiceCombo>("Combo14")),
-      reserve_{Combo5, Combo6, kForeResIntern, ReserveIndex, ReserveCode},
-      extra_{Combo7, Combo8, kForeResExtra, ExtraIndex, ExtraCode} {
-  form.onChoice(Combo1, [this] { classChosen(); });
-  form.onChoice(Combo2, [this] { periodChosen(); });
-  form.onChoice(Combo3, [this] { tubeChosen(); });
-  form.onChoice(Combo4, [this] { tubeTypeChosen(); });
-  form.onChoice(Combo5, [this] { slotChosen(reserve_); });
-  form.onChoice(Combo6, [this] { slotTypeChosen(reserve_); });
-  form.onChoice(Combo14, [this] { reserveCountChosen(); });
-  form.onChoice(Combo7, [this] { slotChosen(extra_); });
-  form.onChoice(Combo8, [this] { slotTypeChosen(extra_); });
+LoadoutEditor::LoadoutEditor(EditorContext& context)
+    : context_(context),
+      classList_(context.control<ChoiceCombo>("Combo1")),
+      periodList_(context.control<ChoiceCombo>("Combo2")),
+      tubeList_(context.control<ChoiceCombo>("Combo3")),
+      tubeTypeList_(context.control<ChoiceCombo>("Combo4")),
+      reserveSlotList_(context.control<ChoiceCombo>("Combo5")),
+      reserveTypeList_(context.control<ChoiceCombo>("Combo6")),
+      extraSlotList_(context.control<ChoiceCombo>("Combo7")),
+      extraTypeList_(context.control<ChoiceCombo>("Combo8")),
+      reserveCountList_(context.control<ChoiceCombo>("Combo14")),
+      reserve_{reserveSlotList_, reserveTypeList_, kForeResIntern},
+      extra_{extraSlotList_, extraTypeList_, kForeResExtra} {
+  context.onChoice(classList_, [this] { classChosen(); });
+  context.onChoice(periodList_, [this] { periodChosen(); });
+  context.onChoice(tubeList_, [this] { tubeChosen(); });
+  context.onChoice(tubeTypeList_, [this] { tubeTypeChosen(); });
+  context.onChoice(reserveSlotList_, [this] { slotChosen(reserve_); });
+  context.onChoice(reserveTypeList_, [this] { slotTypeChosen(reserve_); });
+  context.onChoice(reserveCountList_, [this] { reserveCountChosen(); });
+  context.onChoice(extraSlotList_, [this] { slotChosen(extra_); });
+  context.onChoice(extraTypeList_, [this] { slotTypeChosen(extra_); });
 }
 
 void LoadoutEditor::classChosen() {
-  ClassIndex = Combo1->selectedIndex();
-  Combo3->clearEntries();
-  Combo5->clearEntries();
-  Combo7->clearEntries();
-  Combo2->clearEntries();
-  Combo4->setEnabled(false);
-  Combo6->setEnabled(false);
-  Combo8->setEnabled(false);
-  Combo14->setEnabled(false);
+  classIndex_ = classList_->selectedIndex();
+  tubeList_->clearEntries();
+  reserveSlotList_->clearEntries();
+  extraSlotList_->clearEntries();
+  periodList_->clearEntries();
+  tubeTypeList_->setEnabled(false);
+  reserveTypeList_->setEnabled(false);
+  extraTypeList_->setEnabled(false);
+  reserveCountList_->setEnabled(false);
   // Up to eight periods, ending at the first missing year.
   for (int period = 0; period < 8; ++period) {
     const QString year = read(QStringLiteral("Year") + QString::number(period));
     if (year.isEmpty()) break;
-    Combo2->addEntry(year);
+    periodList_->addEntry(year);
   }
 }
 
 void LoadoutEditor::periodChosen() {
   // The reserve count of the XXI cannot be changed here.
-  const bool fixedCount = Combo1->shownText() == kXXI;
-  Combo14->setEnabled(!fixedCount);
-  PeriodIndex = Combo2->selectedIndex();
-  P1(countOf(read(QStringLiteral("ForeTubes"))).value_or(0));
+  const bool fixedCount = classList_->shownText() == kXXI;
+  reserveCountList_->setEnabled(!fixedCount);
+  periodIndex_ = periodList_->selectedIndex();
+  fillTubeSlots(countOf(read(QStringLiteral("ForeTubes"))).value_or(0));
   const std::optional<int> reserveCount = countOf(read(kForeResIntern));
   if (!fixedCount) {
     // Runs reserveCountChosen() nested when the shown count changes; a count that is not
     // one of the entries leaves the list without a selection.
     if (reserveCount)
-      Combo14->selectTextFromCode(QString::number(*reserveCount));
+      reserveCountList_->selectTextFromCode(QString::number(*reserveCount));
     else
-      Combo14->selectFromCode(-1);
+      reserveCountList_->selectFromCode(-1);
   }
-  P2(reserveCount.value_or(0));
-  P3(countOf(read(kForeResExtra)).value_or(0));
+  fillReserveSlots(reserveCount.value_or(0));
+  fillExtraSlots(countOf(read(kForeResExtra)).value_or(0));
 }
 
 void LoadoutEditor::tubeChosen() {
-  TubeIndex = Combo3->selectedIndex();
-  Combo4->setEnabled(true);
-  Combo4->setShownText(zyulei(read(slotKey(kForeTube, TubeIndex))));
+  tubeIndex_ = tubeList_->selectedIndex();
+  tubeTypeList_->setEnabled(true);
+  tubeTypeList_->setShownText(torpedoName(read(slotKey(kForeTube, tubeIndex_))));
 }
 
 void LoadoutEditor::tubeTypeChosen() {
   // A new period leaves the type list enabled but no tube chosen.
-  if (Combo3->selectedIndex() < 0) {
-    form_.messages().show(QStringLiteral("错误"), QStringLiteral("请先选择潜艇"));
+  if (tubeList_->selectedIndex() < 0) {
+    context_.messages().show(QStringLiteral("错误"), QStringLiteral("请先选择潜艇"));
     return;
   }
-  TubeCode = typeCode(Combo4->selectedIndex());
-  write(slotKey(kForeTube, TubeIndex), TubeCode);
+  write(slotKey(kForeTube, tubeIndex_), typeCode(tubeTypeList_->selectedIndex()));
 }
 
 void LoadoutEditor::reserveCountChosen() {
-  ReserveCount = Combo14->selectedIndex() + 1;
-  write(kForeResIntern, Combo14->shownText());
-  fill(Combo5, ReserveCount, QStringLiteral("备用鱼雷管"));
+  reserveCount_ = reserveCountList_->selectedIndex() + 1;
+  write(kForeResIntern, reserveCountList_->shownText());
+  fill(reserveSlotList_, reserveCount_, QStringLiteral("备用鱼雷管"));
   // Only this period's empty slots get a torpedo; slots above a lowered count stay as stored.
-  for (int slot = 0; slot < ReserveCount; ++slot) {
+  for (int slot = 0; slot < reserveCount_; ++slot) {
     const QString key = slotKey(kForeResIntern, slot);
     if (read(key).isEmpty()) write(key, QStringLiteral("0"));
   }
@@ -121,21 +120,25 @@ void LoadoutEditor::reserveCountChosen() {
 
 void LoadoutEditor::slotChosen(StoredTorpedoes& torpedoes) {
   torpedoes.typeList->setEnabled(true);
-  torpedoes.index = torpedoes.slotList->selectedIndex();
-  torpedoes.typeList->setShownText(zyulei(read(slotKey(torpedoes.keyPrefix, torpedoes.index))));
+  torpedoes.slot = torpedoes.slotList->selectedIndex();
+  torpedoes.typeList->setShownText(torpedoName(read(slotKey(torpedoes.keyPrefix, torpedoes.slot))));
 }
 
 void LoadoutEditor::slotTypeChosen(StoredTorpedoes& torpedoes) {
   // The slot of the latest slot choice, even when a refilled slot list shows none.
-  torpedoes.code = typeCode(torpedoes.typeList->selectedIndex());
-  write(slotKey(torpedoes.keyPrefix, torpedoes.index), torpedoes.code);
+  write(slotKey(torpedoes.keyPrefix, torpedoes.slot),
+        typeCode(torpedoes.typeList->selectedIndex()));
 }
 
-void LoadoutEditor::P1(int count) { fill(Combo3, count, QStringLiteral("鱼雷管")); }
+void LoadoutEditor::fillTubeSlots(int count) { fill(tubeList_, count, QStringLiteral("鱼雷管")); }
 
-void LoadoutEditor::P2(int count) { fill(Combo5, count, QStringLiteral("备用鱼雷")); }
+void LoadoutEditor::fillReserveSlots(int count) {
+  fill(reserveSlotList_, count, QStringLiteral("备用鱼雷"));
+}
 
-void LoadoutEditor::P3(int count) { fill(Combo7, count, QStringLiteral("额外鱼雷")); }
+void LoadoutEditor::fillExtraSlots(int count) {
+  fill(extraSlotList_, count, QStringLiteral("额外鱼雷"));
+}
 
 void LoadoutEditor::fill(ChoiceCombo* list, int count, const QString& suffix) {
   list->clearEntries();
@@ -144,19 +147,19 @@ void LoadoutEditor::fill(ChoiceCombo* list, int count, const QString& suffix) {
 }
 
 QString LoadoutEditor::slotKey(const QString& prefix, int slot) const {
-  return prefix + QString::number(PeriodIndex) + QString::number(slot);
+  return prefix + QString::number(periodIndex_) + QString::number(slot);
 }
 
 QString LoadoutEditor::section() const {
-  return QStringLiteral("SUBMARINE_AMMO") + QString::number(ClassIndex);
+  return QStringLiteral("SUBMARINE_AMMO") + QString::number(classIndex_);
 }
 
 QString LoadoutEditor::read(const QString& key) {
-  return form_.GetINI(section(), key, kSettingsFile);
+  return context_.profile().readValue(section(), key, kSettingsFile);
 }
 
 void LoadoutEditor::write(const QString& key, const QString& value) {
-  form_.WriteINI(section(), key, value, kSettingsFile);
+  context_.profile().writeValue(section(), key, value, kSettingsFile);
 }
 
 }  // namespace brakvell

@@ -6,40 +6,30 @@
 
 namespace brakvell {
 
-class Form1;
+class EditorContext;
 class ChoiceCombo;
 
 class LoadoutEditor {
  public:
-  explicit LoadoutEditor(Form1& form);
+  explicit LoadoutEditor(EditorContext& context);
   LoadoutEditor(const LoadoutEditor&) = delete;
   LoadoutEditor& operator=(const LoadoutEditor&) = delete;
 
-  // Fill the slot lists with `count` entries each, none selected.
-  void P1(int count);
-  void P2(int count);
-  void P3(int count);
-
-  // The choices carried from one reaction to the next.
-  qint32 ClassIndex = 0;
-  qint32 PeriodIndex = 0;
-  qint32 TubeIndex = 0;
-  QString TubeCode;
-  qint32 ReserveIndex = 0;
-  qint32 ReserveCount = 0;
-  QString ReserveCode;
-  qint32 ExtraIndex = 0;
-  QString ExtraCode;
+  // The choices carried from one reaction to the next: the positions of the class, the
+  // period and the fore tube chosen last, and the reserve count chosen last.
+  qint32 classIndex() const { return classIndex_; }
+  qint32 periodIndex() const { return periodIndex_; }
+  qint32 tubeIndex() const { return tubeIndex_; }
+  qint32 reserveCount() const { return reserveCount_; }
 
  private:
-  // The reserve and the extra torpedoes: a slot list, a type list and the slot keys'
-  // prefix, with the members that hold the latest slot choice and the code written.
+  // The reserve and the extra torpedoes: a slot list, a type list, the slot keys' prefix
+  // and the slot chosen last.
   struct StoredTorpedoes {
     ChoiceCombo* slotList;
     ChoiceCombo* typeList;
     QString keyPrefix;
-    qint32& index;
-    QString& code;
+    qint32 slot = 0;
   };
 
   void classChosen();
@@ -50,22 +40,30 @@ class LoadoutEditor {
   void slotChosen(StoredTorpedoes& torpedoes);
   void slotTypeChosen(StoredTorpedoes& torpedoes);
 
+  // Fill a slot list with `count` entries, none selected.
+  void fillTubeSlots(int count);
+  void fillReserveSlots(int count);
+  void fillExtraSlots(int count);
   static void fill(ChoiceCombo* list, int count, const QString& suffix);
   QString section() const;
   QString slotKey(const QString& prefix, int slot) const;
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
 
-  Form1& form_;
-  ChoiceCombo* Combo1;   // classes
-  ChoiceCombo* Combo2;   // periods
-  ChoiceCombo* Combo3;   // fore tubes
-  ChoiceCombo* Combo4;   // their types
-  ChoiceCombo* Combo5;   // reserve torpedoes
-  ChoiceCombo* Combo6;   // their types
-  ChoiceCombo* Combo7;   // extra torpedoes
-  ChoiceCombo* Combo8;   // their types
-  ChoiceCombo* Combo14;  // reserve count
+  EditorContext& context_;
+  ChoiceCombo* classList_;         // Combo1
+  ChoiceCombo* periodList_;        // Combo2
+  ChoiceCombo* tubeList_;          // Combo3, the fore tubes
+  ChoiceCombo* tubeTypeList_;      // Combo4
+  ChoiceCombo* reserveSlotList_;   // Combo5
+  ChoiceCombo* reserveTypeList_;   // Combo6
+  ChoiceCombo* extraSlotList_;     // Combo7
+  ChoiceCombo* extraTypeList_;     // Combo8
+  ChoiceCombo* reserveCountList_;  // Combo14
+  qint32 classIndex_ = 0;
+  qint32 periodIndex_ = 0;
+  qint32 tubeIndex_ = 0;
+  qint32 reserveCount_ = 0;
   StoredTorpedoes reserve_;
   StoredTorpedoes extra_;
 };

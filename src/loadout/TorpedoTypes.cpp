@@ -12,7 +12,7 @@ const QStringList& torpedoNames() {
   return names;
 }
 
-QString zyulei(const QString& code) {
+QString torpedoName(const QString& code) {
   // Some settings files store code 0 with this comment.
   if (code == QStringLiteral("0 ;T1")) return torpedoNames()[0];
   // Exact texts only: no trimming, no leading zeros, no comments.

@@ -10,7 +10,7 @@ namespace brakvell {
 const QStringList& torpedoNames();
 
 // The name of a stored code text; empty for a text that is no code.
-QString zyulei(const QString& code);
+QString torpedoName(const QString& code);
 
 // The code written for the entry at `position` of a type list.
 QString typeCode(int position);

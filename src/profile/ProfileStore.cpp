@@ -40,7 +40,7 @@ std::optional<QByteArrayView> valueIn(const ProfileDocument& document, const Nam
                         QByteArrayView(key.data(), key.size()));
 }
 
-// What GetINI reads: the key's value, or empty.
+// What readValue reads: the key's value, or empty.
 QString decoded(std::optional<QByteArrayView> value) {
   return value ? fromCodePage(*value) : QString();
 }
@@ -216,7 +216,7 @@ struct ProfileStore::Impl {
 ProfileStore::ProfileStore() : d(std::make_unique<Impl>()) {}
 ProfileStore::~ProfileStore() = default;
 
-QString ProfileStore::GetINI(const QString& section, const QString& key, const QString& file) {
+QString ProfileStore::readValue(const QString& section, const QString& key, const QString& file) {
   NameBytes sectionBytes, keyBytes;
   if (!encodedNames(section, key, sectionBytes, keyBytes)) return {};
   return d->withEdit(
@@ -232,8 +232,8 @@ bool ProfileStore::holdsValue(const QString& section, const QString& key, const 
   });
 }
 
-QStringList ProfileStore::GetINIs(const QString& section, const QStringList& keys,
-                                  const QString& file) {
+QStringList ProfileStore::readValues(const QString& section, const QStringList& keys,
+                                     const QString& file) {
   QStringList values(keys.size());
   NameBytes sectionBytes, keyBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
@@ -246,8 +246,8 @@ QStringList ProfileStore::GetINIs(const QString& section, const QStringList& key
   return values;
 }
 
-bool ProfileStore::WriteINI(const QString& section, const QString& key, const QString& value,
-                            const QString& file) {
+bool ProfileStore::writeValue(const QString& section, const QString& key, const QString& value,
+                              const QString& file) {
   auto refuse = [&](const QString& reason) {
     d->fail(file, {reason, false});
     return false;

@@ -35,19 +35,19 @@ class ProfileStore {
   ProfileStore& operator=(const ProfileStore&) = delete;
 
   // The value of `key` in `section` of `file`; empty for a missing file, section or key.
-  QString GetINI(const QString& section, const QString& key, const QString& file);
-  // True when GetINI would return a value that is not empty (without decoding it).
+  QString readValue(const QString& section, const QString& key, const QString& file);
+  // True when readValue would return a value that is not empty (without decoding it).
   bool holdsValue(const QString& section, const QString& key, const QString& file);
-  // The values of several keys of one section, each as GetINI reads it, in their order.
-  QStringList GetINIs(const QString& section, const QStringList& keys, const QString& file);
+  // The values of several keys of one section, each as readValue reads it, in their order.
+  QStringList readValues(const QString& section, const QStringList& keys, const QString& file);
 
   // Sets one key, creating key, section or file as needed. Returns false when the write
   // is refused (line break or NUL, a character code page 936 cannot hold, a UTF-16
   // file, a file that cannot be read, a missing folder or a folder in the way) or,
   // outside a reaction, when the replacement failed. Every failure is also kept for
   // endReaction()/takeFailures().
-  bool WriteINI(const QString& section, const QString& key, const QString& value,
-                const QString& file);
+  bool writeValue(const QString& section, const QString& key, const QString& value,
+                  const QString& file);
 
   // For a reaction that writes only keys the file already holds: false when the file is
   // there but cannot be read, which is then kept as a failed write, as a write would be.

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
   test::chooseText(combo3, "第1鱼雷管");
   ASSERT_EQ(combo4->shownText(), "T II (g7e)");
   test::chooseText(combo4, "T V (g7es)");
-  ASSERT_EQ(form.GetINI("SUBMARINE_AMMO3", "ForeTube00", kSettings), "6");
+  ASSERT_EQ(form.context().profile().readValue("SUBMARINE_AMMO3", "ForeTube00", kSettings), "6");
 
   test::click(command1);
 
@@ -90,7 +90,7 @@ void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; 
 class RestoreFails : public Restore, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(RestoreFails, ReportsAndKeepsTheSettings) {
-  ASSERT_TRUE(form.WriteINI("SUBMARINE_AMMO3", "ForeTube00", "7", kSettings));
+  ASSERT_TRUE(form.context().profile().writeValue("SUBMARINE_AMMO3", "ForeTube00", "7", kSettings));
   const QByteArray changed = game.settings();
   test::shareWithOthers(game.root());
   GetParam().prepare(game);

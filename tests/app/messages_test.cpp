@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {
@@ -42,10 +42,10 @@ class WriteFailure : public ::testing::Test {
 
 TEST_F(WriteFailure, AUsersChoiceWhoseWriteFailsShowsOneMessage) {
   auto* check = form.control<ChoiceCheck>("Check2");
-  form.onChoice(check, [&] {
-    form.WriteINI("GAME", "Difficulty", "70", kSettings);
-    form.WriteINI("GAME", "Difficulty", "70", kBlocked);
-    form.WriteINI("GAME", "Version", "2", kBlocked);
+  form.context().onChoice(check, [&] {
+    form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings);
+    form.context().profile().writeValue("GAME", "Difficulty", "70", kBlocked);
+    form.context().profile().writeValue("GAME", "Version", "2", kBlocked);
   });
   const QByteArray before = game.settings();
 
@@ -59,30 +59,33 @@ TEST_F(WriteFailure, AUsersChoiceWhoseWriteFailsShowsOneMessage) {
 }
 
 TEST_F(WriteFailure, OneMessageNamesTheFirstFailedFileOfTheWholeReaction) {
-  form.react([&] {
-    form.WriteINI("A", "k", "1", kAlsoBlocked);
-    form.react([&] { form.WriteINI("A", "k", "1", kBlocked); });  // nested, shares the edit
+  form.context().react([&] {
+    form.context().profile().writeValue("A", "k", "1", kAlsoBlocked);
+    form.context().react([&] {
+      form.context().profile().writeValue("A", "k", "1", kBlocked);
+    });  // nested, shares the edit
     EXPECT_TRUE(messages.take().empty()) << "reported when the outermost reaction ends";
   });
   EXPECT_EQ(messages.take(), std::vector<Message>{writeFailed(kAlsoBlocked)});
 }
 
 TEST_F(WriteFailure, AFailureOfAWriteOutsideAReactionIsReportedByTheNext) {
-  EXPECT_FALSE(form.WriteINI("A", "k", "1", kBlocked));
-  form.react([&] {
-    form.react([] {});
+  EXPECT_FALSE(form.context().profile().writeValue("A", "k", "1", kBlocked));
+  form.context().react([&] {
+    form.context().react([] {});
     EXPECT_TRUE(messages.take().empty()) << "reported when the outermost reaction ends";
-    form.WriteINI("A", "k", "1", kAlsoBlocked);
+    form.context().profile().writeValue("A", "k", "1", kAlsoBlocked);
   });
   EXPECT_EQ(messages.take(), std::vector<Message>{writeFailed(kBlocked)}) << "the earlier one";
-  form.react([] {});
+  form.context().react([] {});
   EXPECT_TRUE(messages.take().empty()) << "reported once";
 }
 
 TEST_F(WriteFailure, AReactionWhoseWritesLandShowsNothing) {
-  form.react([&] { form.WriteINI("GAME", "Difficulty", "70", kSettings); });
+  form.context().react(
+      [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings); });
   EXPECT_TRUE(messages.take().empty());
-  EXPECT_EQ(form.GetINI("GAME", "Difficulty", kSettings), "70");
+  EXPECT_EQ(form.context().profile().readValue("GAME", "Difficulty", kSettings), "70");
 }
 
 // A read-only settings file, refused for real: the write runs as an ordinary user.
@@ -96,7 +99,8 @@ TEST(ReadOnlySettings, TheMessageAsksToCheckTheFile) {
   Form1 form{messages};
   enum { Shown, NoMessage, WrongMessage };
   const int result = test::runUnprivileged([&] {
-    form.react([&] { form.WriteINI("GAME", "Difficulty", "70", kSettings); });
+    form.context().react(
+        [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings); });
     const std::vector<Message> shown = messages.take();
     if (shown.size() != 1) return int(NoMessage);
     const Message expected{"出错", "文件写入失败：" + kSettings + "\r" + "修改未保存！" + "\r" +

@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "app/Messages.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
-#include "app/Program.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Form1.h"
+#include "window/Program.h"
 
 namespace brakvell {
 namespace {
@@ -77,7 +77,7 @@ TEST_P(StartupFatigue, SetsCheck1AndLeavesAnExistingBackupAlone) {
   test::RecordedMessages messages;
   Form1 form(messages);
   int replacements = 0;
-  form.profile().setReplaceObserver([&](const QString&) { ++replacements; });
+  form.context().profile().setReplaceObserver([&](const QString&) { ++replacements; });
 
   ASSERT_TRUE(form.startUp());
 

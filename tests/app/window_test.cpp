@@ -18,9 +18,9 @@
 #include <set>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {
@@ -161,6 +161,16 @@ std::vector<Row> rows() {
 }
 
 int px(int twips) { return qRound(twips / 15.0); }
+
+// The families of the window's font in the order the window tries them on this platform:
+// on Windows SimSun first, for which the window was laid out.
+#ifdef Q_OS_WIN
+const QStringList kWindowFamilies{"SimSun", "Microsoft YaHei", "WenQuanYi Micro Hei",
+                                  "Noto Sans CJK SC"};
+#else
+const QStringList kWindowFamilies{"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei",
+                                  "SimSun"};
+#endif
 
 // Kinds that take the focus with the Tab key.
 bool takesFocus(const QString& kind) {
@@ -365,12 +375,12 @@ TEST_F(Window, TabMovesTheFocusInTabIndexOrder) {
 
 TEST_F(Window, FontsAndColoursDifferOnlyWhereTheTablesSay) {
   const auto installed = [](const QString& family) { return QFontDatabase::hasFamily(family); };
-  const QStringList sans{"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "SimSun"};
   const QStringList song{"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"};
   const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312",  "FangSong",
                              "仿宋",        "AR PL SungtiL GB", "Noto Serif CJK SC"};
   const QString windowFamily = QFontInfo(form.font()).family();
-  if (const auto first = std::find_if(sans.begin(), sans.end(), installed); first != sans.end()) {
+  if (const auto first = std::find_if(kWindowFamilies.begin(), kWindowFamilies.end(), installed);
+      first != kWindowFamilies.end()) {
     EXPECT_EQ(windowFamily, *first);
   }
   EXPECT_EQ(form.font().pointSizeF(), 9);

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Form1.h"
-#include "support/RecordedMessages.h"
-#include "support/ScratchGame.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "support/WindowTest.h"
 
 namespace brakvell {
 namespace {
@@ -89,41 +87,36 @@ QByteArray settingsAt(Stage stage) {
   return toCrlf(bytes);
 }
 
-class FatigueSwitchTest : public ::testing::Test {
+class FatigueSwitchTest : public test::WindowTest<> {
  protected:
-  FatigueSwitchTest() {
-    game.setSettings(settingsAt(Stage::Before));
-    form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
+  FatigueSwitchTest() : WindowTest(ScratchGame::Contents::Empty) {
+    window.game.setSettings(settingsAt(Stage::Before));
   }
 
-  ScratchGame game{ScratchGame::Contents::Empty};
-  test::RecordedMessages messages;
-  Form1 form{messages};
-  ChoiceCheck* check1 = form.control<ChoiceCheck>("Check1");
-  int replacements = 0;
+  ChoiceCheck* check1 = window.control<ChoiceCheck>("Check1");
 };
 
 TEST_F(FatigueSwitchTest, SwitchingOffThenOnRewritesThePresentKeysInOneEditEach) {
   test::click(check1);
   EXPECT_TRUE(check1->isChecked());
-  EXPECT_EQ(game.settings(), settingsAt(Stage::Off));
-  EXPECT_EQ(replacements, 1);
+  EXPECT_EQ(window.game.settings(), settingsAt(Stage::Off));
+  EXPECT_EQ(window.replacements, 1);
 
   test::click(check1);
   EXPECT_FALSE(check1->isChecked());
-  EXPECT_EQ(game.settings(), settingsAt(Stage::On));
-  EXPECT_EQ(replacements, 2);
+  EXPECT_EQ(window.game.settings(), settingsAt(Stage::On));
+  EXPECT_EQ(window.replacements, 2);
 }
 
 TEST_F(FatigueSwitchTest, WithoutTheSectionOnlySwitchingOnWrites) {
   const QByteArray other = toCrlf("[GENERAL]\nSpecificFactor60=0.5\n");
-  game.setSettings(other);
+  window.game.setSettings(other);
 
   test::click(check1);
-  EXPECT_EQ(game.settings(), other);
+  EXPECT_EQ(window.game.settings(), other);
 
   test::click(check1);
-  EXPECT_EQ(game.settings(),
+  EXPECT_EQ(window.game.settings(),
             other + toCrlf("[FATIGUE_COEF]\n"
                            "SpecificFactor00=0.04\nSpecificFactor10=0.01\nSpecificFactor11=0.02\n"
                            "SpecificFactor20=0.01\nSpecificFactor21=0.02\nSpecificFactor30=0.04\n"
@@ -137,8 +130,8 @@ TEST_F(FatigueSwitchTest, WithoutTheSectionOnlySwitchingOnWrites) {
 
 // As an ordinary user, so that the read-only file refuses the write even on CI (root).
 TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
-  test::shareWithOthers(game.root());
-  ASSERT_TRUE(QFile::setPermissions(game.settingsPath(),
+  test::shareWithOthers(window.game.root());
+  ASSERT_TRUE(QFile::setPermissions(window.game.settingsPath(),
                                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   const std::vector<test::Message> expected{
       {QStringLiteral("出错"), QStringLiteral("文件写入失败：./data/Cfg/basic.cfg\r修改未保存！\r"
@@ -147,14 +140,14 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
   const auto clickCheck1 = [&] {
     test::click(check1);
     if (!check1->isChecked()) return 1;
-    return messages.take() == expected ? 0 : 2;
+    return window.messages.take() == expected ? 0 : 2;
   };
 
   // Shown before the fork: the child takes events but paints nothing.
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  window.form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.form));
   EXPECT_EQ(test::runUnprivileged(clickCheck1), 0);
-  EXPECT_EQ(game.settings(), settingsAt(Stage::Before));
+  EXPECT_EQ(window.game.settings(), settingsAt(Stage::Before));
 }
 
 }  // namespace

@@ -250,8 +250,9 @@ TEST(GunCounts, ConfirmWritesEachValidCountAsTypedAndReportsTheOthers) {
   }
 }
 
-TEST(GunDemo, ViewsAndEditsTheDemoGuns) {
-  EquipmentWindow window;
+class GunDemo : public test::EquipmentTest {};
+
+TEST_F(GunDemo, ViewsAndEditsTheDemoGuns) {
   const QByteArray before = window.settings();
   auto* combo9 = window.control<ChoiceCombo>("Combo9");
 

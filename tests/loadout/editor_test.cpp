@@ -50,10 +50,9 @@ struct PeriodCase {
 
 void PrintTo(const PeriodCase& c, std::ostream* out) { *out << c.what; }
 
-class PeriodList : public testing::TestWithParam<PeriodCase> {};
+class PeriodList : public test::LoadoutTest, public testing::WithParamInterface<PeriodCase> {};
 
 TEST_P(PeriodList, ListsTheYearsUpToTheFirstGapAndWritesNothing) {
-  LoadoutWindow window;
   const QByteArray original = cfg(QByteArray("[SUBMARINE_AMMO0]\n") + GetParam().keys);
   window.game.setSettings(original);
   window.choose("Combo1", "IIA");
@@ -78,8 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodCase{"no years", "ForeTubes=4\n", {}}),
     [](const auto& info) { return testName(info.param.what); });
 
-TEST(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
-  LoadoutWindow window;
+class ClassChoice : public test::LoadoutTest {};
+
+TEST_F(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nYear1=1940\nForeTubes=1\nForeResIntern=2\n"
           "ForeResExtra=1\n[SUBMARINE_AMMO1]\nYear0=1941\n"));
@@ -93,8 +93,8 @@ TEST(ClassChoice, ResetsTheListsAndDisablesTheTypeAndCountLists) {
 
   window.choose("Combo1", "IID");
 
-  EXPECT_EQ(window.loadout().ClassIndex, 1);
-  EXPECT_EQ(window.loadout().PeriodIndex, 1);
+  EXPECT_EQ(window.loadout().classIndex(), 1);
+  EXPECT_EQ(window.loadout().periodIndex(), 1);
   EXPECT_EQ(entries(window.combo("Combo2")), QStringList{"1941"});
   for (const char* list : {"Combo3", "Combo5", "Combo7"})
     EXPECT_EQ(window.combo(list)->count(), 0) << list;
@@ -120,12 +120,11 @@ void PrintTo(const CountCase& c, std::ostream* out) {
   *out << '"' << c.foreTubes << "\", \"" << c.reserve << "\", \"" << c.extra << '"';
 }
 
-class CountKeys : public testing::TestWithParam<CountCase> {};
+class CountKeys : public test::LoadoutTest, public testing::WithParamInterface<CountCase> {};
 
 // IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry.
 TEST_P(CountKeys, FillTheSlotListsOrLeaveThemEmpty) {
   const CountCase& c = GetParam();
-  LoadoutWindow window;
   window.game.setSettings(
       cfg(QByteArray("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=4\nForeResIntern=5\n"
                      "ForeResExtra=1\n[SUBMARINE_AMMO1]\nYear0=1939\nForeTubes=") +
@@ -198,14 +197,13 @@ const DamagedCount kDamagedCounts[] = {
     {"ExtraExponent", "ForeResExtra", "1e9", 0},
 };
 
-class DamagedCounts : public testing::TestWithParam<DamagedCount> {};
+class DamagedCounts : public test::LoadoutTest, public testing::WithParamInterface<DamagedCount> {};
 
 // IIA, with five reserve torpedoes, is viewed first so that Combo14 shows an entry. IID
 // holds sound counts (2 of each) but for the damaged key; its reserve slots are all set,
 // so that a sound reserve count writes nothing either.
 TEST_P(DamagedCounts, LeaveTheirListEmptyWriteNothingAndTheWindowGoesOn) {
   const DamagedCount& c = GetParam();
-  LoadoutWindow window;
   QByteArray classes =
       "[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=4\nForeResIntern=5\n"
       "ForeResIntern00=1\nForeResIntern01=1\nForeResIntern02=1\n"
@@ -243,8 +241,9 @@ TEST_P(DamagedCounts, LeaveTheirListEmptyWriteNothingAndTheWindowGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Counts, DamagedCounts, testing::ValuesIn(kDamagedCounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
-  LoadoutWindow window;
+class PeriodChoice : public test::LoadoutTest {};
+
+TEST_F(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=0\nForeResIntern=1\nForeResIntern00=1\n"));
   window.choosePeriod("IIA", 0);
@@ -254,8 +253,7 @@ TEST(PeriodChoice, ForeTubesZeroLeavesTheTypeListDisabled) {
 
 // The period choice and the count reaction it sets off make one edit of the file, the same
 // as their writes made one by one.
-TEST(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
-  LoadoutWindow window;
+TEST_F(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
   const QByteArray original =
       cfg("[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=4\nForeResIntern=3\nForeResIntern01=7\n"
           "ForeResExtra=0\n[SUBMARINE_AMMO4]\nYear0=1940\n");
@@ -269,11 +267,10 @@ TEST(PeriodChoice, ReplacesTheFileOnceWithItsCountReaction) {
   // The count reaction's entries were replaced by the period's.
   EXPECT_EQ(entries(window.combo("Combo5")),
             QStringList({"第1备用鱼雷", "第2备用鱼雷", "第3备用鱼雷"}));
-  EXPECT_EQ(window.loadout().ReserveCount, 3);
+  EXPECT_EQ(window.loadout().reserveCount(), 3);
 }
 
-TEST(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
-  LoadoutWindow window;
+TEST_F(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO2]\nYear0=1939\nYear1=1941\nForeTubes=1\nForeResIntern=2\n"));
   window.choosePeriod("VIIB", 0);
@@ -283,14 +280,13 @@ TEST(PeriodChoice, ViewingAnotherPeriodWithTheSameCountWritesNothing) {
 
   window.chooseAt("Combo2", 1);
 
-  EXPECT_EQ(window.loadout().PeriodIndex, 1);
+  EXPECT_EQ(window.loadout().periodIndex(), 1);
   EXPECT_EQ(window.game.settings(), before);
   EXPECT_EQ(window.replacements, 0);
   EXPECT_EQ(entries(window.combo("Combo5")), QStringList({"第1备用鱼雷", "第2备用鱼雷"}));
 }
 
-TEST(PeriodChoice, XXIKeepsItsCountAndNeverWritesIt) {
-  LoadoutWindow window;
+TEST_F(PeriodChoice, XXIKeepsItsCountAndNeverWritesIt) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=4\nForeResIntern=6\n"
           "[SUBMARINE_AMMO10]\nYear0=1944\nYear1=1945\nForeTubes=6\n"
@@ -318,8 +314,9 @@ const QByteArray kTwoPeriods =
         "ForeResIntern10=1\nForeResIntern11=1\nForeResExtra=2\nForeResExtra00=8\n"
         "ForeResExtra01=3\nForeResExtra10=3\n");
 
-TEST(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
-  LoadoutWindow window;
+class ForeTubes : public test::LoadoutTest {};
+
+TEST_F(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   ASSERT_FALSE(window.combo("Combo4")->isEnabled());
@@ -330,13 +327,12 @@ TEST(ForeTubes, ChoosingATubeShowsItsTypeAndWritesNothing) {
   EXPECT_EQ(window.combo("Combo4")->shownText(), "T I (g7a)");
   window.choose("Combo3", "第2鱼雷管");
   EXPECT_EQ(window.combo("Combo4")->shownText(), "T III (g7e)");
-  EXPECT_EQ(window.loadout().TubeIndex, 1);
+  EXPECT_EQ(window.loadout().tubeIndex(), 1);
   EXPECT_EQ(window.game.settings(), kTwoPeriods);
   EXPECT_EQ(window.replacements, 0);
 }
 
-TEST(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
-  LoadoutWindow window;
+TEST_F(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   window.choose("Combo3", "第2鱼雷管");
@@ -348,7 +344,6 @@ TEST(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
   EXPECT_EQ(window.messages.take(), std::vector<Message>({{"错误", "请先选择潜艇"}}));
   EXPECT_EQ(window.game.settings(), kTwoPeriods);
   EXPECT_EQ(window.replacements, 0);
-  EXPECT_EQ(window.loadout().TubeCode, "");
 
   // Once a tube of the new period is chosen, the type goes to it.
   window.choose("Combo3", "第1鱼雷管");
@@ -359,8 +354,9 @@ TEST(ForeTubes, ATypeWithNoTubeChosenIsRefused) {
 
 // --- Reserve and extra torpedoes ------------------------------------------------------------
 
-TEST(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
-  LoadoutWindow window;
+class ReserveCount : public test::LoadoutTest {};
+
+TEST_F(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO3]\nYear0=1939\nYear1=1941\nForeTubes=4\n"
           "ForeResIntern=2\nForeResIntern10=2\nForeResIntern11=x\n"
@@ -384,7 +380,7 @@ TEST(ReserveCount, FillsOnlyEmptySlotsOfThePeriodAndKeepsSlotsAboveIt) {
     const int count = QString(step.count).toInt();
     EXPECT_EQ(window.game.settings(), writtenOneByOne(before, step.writes)) << step.count;
     EXPECT_EQ(window.replacements, 1);
-    EXPECT_EQ(window.loadout().ReserveCount, count);
+    EXPECT_EQ(window.loadout().reserveCount(), count);
     EXPECT_EQ(entries(window.combo("Combo5")), numbered(count, "备用鱼雷管"));
     EXPECT_EQ(window.combo("Combo5")->selectedIndex(), -1);
   }
@@ -401,16 +397,14 @@ struct StoredCase {
   const char* shownType;
   std::function<void(LoadoutWindow&)> refill;
   const char* writtenKey;  // where a type chosen after the refill goes
-  std::function<QString(LoadoutEditor&)> code;
 };
 
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.what; }
 
-class StoredTorpedoes : public testing::TestWithParam<StoredCase> {};
+class StoredTorpedoes : public test::LoadoutTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredTorpedoes, ATypeGoesToTheSlotOfTheLatestSlotChoice) {
   const StoredCase& c = GetParam();
-  LoadoutWindow window;
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   window.choose(c.slotList, c.slotEntry);
@@ -426,20 +420,19 @@ TEST_P(StoredTorpedoes, ATypeGoesToTheSlotOfTheLatestSlotChoice) {
   EXPECT_EQ(window.game.settings(),
             writtenOneByOne(before, {{"SUBMARINE_AMMO0", c.writtenKey, "2"}}));
   EXPECT_EQ(window.replacements, 1);
-  EXPECT_EQ(c.code(window.loadout()), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StoredTorpedoes,
     testing::Values(StoredCase{"reserve after a count choice", "Combo5", "Combo6", "第2备用鱼雷",
                                "T IV (g7es)", [](LoadoutWindow& w) { w.choose("Combo14", "3"); },
-                               "ForeResIntern01", [](LoadoutEditor& e) { return e.ReserveCode; }},
+                               "ForeResIntern01"},
                     StoredCase{"reserve after a period choice", "Combo5", "Combo6", "第2备用鱼雷",
                                "T IV (g7es)", [](LoadoutWindow& w) { w.chooseAt("Combo2", 1); },
-                               "ForeResIntern11", [](LoadoutEditor& e) { return e.ReserveCode; }},
+                               "ForeResIntern11"},
                     StoredCase{"extra after a period choice", "Combo7", "Combo8", "第2额外鱼雷",
                                "T III (g7e)", [](LoadoutWindow& w) { w.chooseAt("Combo2", 1); },
-                               "ForeResExtra11", [](LoadoutEditor& e) { return e.ExtraCode; }}),
+                               "ForeResExtra11"}),
     [](const auto& info) { return testName(info.param.what); });
 
 // --- Typing into the type lists -------------------------------------------------------------
@@ -451,10 +444,9 @@ struct TypingCase {
 
 void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.typeList; }
 
-class TypedNames : public testing::TestWithParam<TypingCase> {};
+class TypedNames : public test::LoadoutTest, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(TypedNames, WriteNothing) {
-  LoadoutWindow window;
   window.game.setSettings(kTwoPeriods);
   window.choosePeriod("IIA", 0);
   window.chooseAt(GetParam().slotList, 0);
@@ -470,8 +462,6 @@ TEST_P(TypedNames, WriteNothing) {
 
   EXPECT_EQ(window.game.settings(), kTwoPeriods);
   EXPECT_EQ(window.replacements, 0);
-  EXPECT_EQ(window.loadout().TubeCode + window.loadout().ReserveCode + window.loadout().ExtraCode,
-            "");
   EXPECT_EQ(entries(types), torpedoNames());
 }
 
@@ -494,7 +484,7 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 
-class FailedWrite : public testing::TestWithParam<FailureCase> {};
+class FailedWrite : public test::LoadoutTest, public testing::WithParamInterface<FailureCase> {};
 
 // A count choice writes the count and three empty slots, a type choice one slot: each
 // reports the failure once and leaves the file as it was. Returns 0, or the failed step.
@@ -510,7 +500,6 @@ int chooseAndExpectOneReport(LoadoutWindow& window, const QString& text) {
 }
 
 TEST_P(FailedWrite, IsReportedOncePerReaction) {
-  LoadoutWindow window;
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=1\n"));
   window.choosePeriod("IIA", 0);

@@ -8,8 +8,6 @@
 namespace brakvell {
 namespace {
 
-using test::LoadoutWindow;
-
 // `bytes` with the value of `key` in `section` replaced; fails the test when it is missing.
 QByteArray withValue(QByteArray bytes, const QByteArray& section, const QByteArray& key,
                      const QByteArray& value) {
@@ -25,10 +23,13 @@ QByteArray withValue(QByteArray bytes, const QByteArray& section, const QByteArr
   return bytes.replace(start, end - start, value);
 }
 
-class DemoSettings : public testing::TestWithParam<QByteArray (*)(const QByteArray&)> {};
+class DemoSettings : public test::LoadoutTest,
+                     public testing::WithParamInterface<QByteArray (*)(const QByteArray&)> {
+ protected:
+  DemoSettings() : test::LoadoutTest(test::ScratchGame::Contents::Demo) {}
+};
 
 TEST_P(DemoSettings, ChoosingATubeTypeChangesOnlyThatKey) {
-  LoadoutWindow window(test::ScratchGame::Contents::Demo);
   const QByteArray original = GetParam()(window.game.settings());
   ASSERT_FALSE(original.isEmpty());
   window.game.setSettings(original);

@@ -9,8 +9,6 @@
 namespace brakvell {
 namespace {
 
-using test::LoadoutWindow;
-
 struct TorpedoType {
   const char* code;
   const char* name;
@@ -22,12 +20,12 @@ constexpr TorpedoType kTable[] = {
     {"8", "T III wT II"}, {"9", "T XI (g7es)"},
 };
 
-TEST(Zyulei, NamesEveryCode) {
+TEST(TorpedoName, NamesEveryCode) {
   for (const TorpedoType& type : kTable)
-    EXPECT_EQ(zyulei(QString::fromUtf8(type.code)), QString::fromUtf8(type.name)) << type.code;
+    EXPECT_EQ(torpedoName(QString::fromUtf8(type.code)), QString::fromUtf8(type.name)) << type.code;
 }
 
-TEST(Zyulei, TextsThatAreNoCode) {
+TEST(TorpedoName, TextsThatAreNoCode) {
   struct Case {
     const char* stored;
     const char* shown;
@@ -46,13 +44,14 @@ TEST(Zyulei, TextsThatAreNoCode) {
       {"t", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(zyulei(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown))
+    EXPECT_EQ(torpedoName(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown))
         << '"' << c.stored << '"';
 }
 
 // Each type list holds the names in code order, so choosing a name writes its code.
-TEST(TypeLists, HoldTheTenNamesInCodeOrder) {
-  LoadoutWindow window;
+class TypeLists : public test::LoadoutTest {};
+
+TEST_F(TypeLists, HoldTheTenNamesInCodeOrder) {
   QStringList names;
   for (const TorpedoType& type : kTable) names << QString::fromUtf8(type.name);
   EXPECT_EQ(torpedoNames(), names);
@@ -60,8 +59,7 @@ TEST(TypeLists, HoldTheTenNamesInCodeOrder) {
     EXPECT_EQ(test::entries(window.combo(list)), names) << list;
 }
 
-TEST(TypeLists, ChoosingANameWritesItsCode) {
-  LoadoutWindow window;
+TEST_F(TypeLists, ChoosingANameWritesItsCode) {
   window.game.setSettings(test::toCrlf(
       "[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=0\n"
       "ForeTube00=0 ;T1\n"));
@@ -71,7 +69,6 @@ TEST(TypeLists, ChoosingANameWritesItsCode) {
   for (const TorpedoType& type : kTable) {
     window.choose("Combo4", QString::fromUtf8(type.name));
     EXPECT_EQ(test::storedValue("SUBMARINE_AMMO0", "ForeTube00"), type.code) << type.name;
-    EXPECT_EQ(window.loadout().TubeCode, type.code);
   }
 }
 

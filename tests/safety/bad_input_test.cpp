@@ -15,7 +15,6 @@ namespace brakvell {
 namespace {
 
 using test::Message;
-using test::SafetyWindow;
 using Shown = std::vector<Message>;
 
 enum class Way { Type, Paste, InputMethod };
@@ -129,19 +128,17 @@ std::vector<Case> cases() {
   return all;
 }
 
-class BadInput : public ::testing::TestWithParam<Case> {};
+class BadInput : public test::SafetyTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(BadInput, IsRefusedWithTheCheckMessageOrWrittenExactlyAsTheBoxHoldsIt) {
   const Box& box = *GetParam().box;
   const Input& input = *GetParam().input;
-  SafetyWindow window;
   const bool guns = box.page == Page::Guns;
   if (guns) {
     test::chooseByKeyboard(window.control<ChoiceCombo>("Combo9"), 3);
     test::click(window.control<QLineEdit>("Text1"));  // shows Command2
   } else {
-    auto* careers = window.control<ChoiceCombo>("Combo15");
-    test::chooseByKeyboard(careers, careers->findText("Atlantic"));
+    window.choose("Combo15", "Atlantic");
     test::chooseRow(window.control<ChoiceList>("List2"), 0);
   }
   ASSERT_FALSE(HasFatalFailure());
@@ -182,7 +179,7 @@ TEST_P(BadInput, IsRefusedWithTheCheckMessageOrWrittenExactlyAsTheBoxHoldsIt) {
   EXPECT_EQ(test::differences(expected, test::filesBelow(scratch)), "");
   // A fresh reader finds the value and the keys around it.
   for (const Stored& key : stored)
-    EXPECT_EQ(ProfileStore().GetINI(key.section, key.key, scratch + "/" + key.file), key.value)
+    EXPECT_EQ(ProfileStore().readValue(key.section, key.key, scratch + "/" + key.file), key.value)
         << key.section << " " << key.key;
 }
 

@@ -22,13 +22,13 @@
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
-#include "app/Program.h"
 #include "profile/ProfileStore.h"
 #include "support/LoadoutWindow.h"
 #include "support/SafetyWindow.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "window/Program.h"
 
 namespace brakvell {
 namespace {
@@ -53,6 +53,7 @@ constexpr Fault kFaults[] = {Fault::ReadOnlyFile,   Fault::ReadOnlyFolder, Fault
 const char* const kFaultNames[] = {"ReadOnlyFile",   "ReadOnlyFolder", "MissingFolder",
                                    "FolderInTheWay", "FullDisk",       "UnreadableFile"};
 constexpr int kFaultCount = int(std::size(kFaults));
+static_assert(std::size(kFaultNames) == std::size(kFaults), "a name for every fault");
 
 bool refusedForPermission(Fault fault) {
   return fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder ||
@@ -131,17 +132,6 @@ Shown expectedMessages(const SafetyWindow& window, const Expect& expect, Fault f
 
 // --- driving the window --------------------------------------------------------------
 
-void chooseAt(SafetyWindow& window, const char* combo, int index) {
-  test::chooseByKeyboard(window.control<ChoiceCombo>(combo), index);
-}
-
-void choose(SafetyWindow& window, const char* combo, const QString& entry) {
-  auto* list = window.control<ChoiceCombo>(combo);
-  const int index = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  ASSERT_GE(index, 0) << combo << " has no entry " << entry.toStdString();
-  test::chooseByKeyboard(list, index);
-}
-
 void press(SafetyWindow& window, const char* button) {
   test::click(window.control<QPushButton>(button));
 }
@@ -155,20 +145,20 @@ void nothing(SafetyWindow&) {}
 
 // Class VIIC, its first period (1939).
 void viic(SafetyWindow& window) {
-  choose(window, "Combo1", "VIIC");
-  chooseAt(window, "Combo2", 0);
+  window.choose("Combo1", "VIIC");
+  window.chooseAt("Combo2", 0);
 }
 
-void firstGun(SafetyWindow& window) { chooseAt(window, "Combo9", 0); }
+void firstGun(SafetyWindow& window) { window.chooseAt("Combo9", 0); }
 
 QString careerValue(const SafetyWindow& window, Target file, const char* key) {
   const char* section = file == Target::CareerFile ? "CAREER 000" : "PATROL 000";
-  return ProfileStore().GetINI(section, key, realPath(window, file));
+  return ProfileStore().readValue(section, key, realPath(window, file));
 }
 
 // The first record of the career, with a new renown and promotion count typed in.
 void careerRecordEdited(SafetyWindow& window) {
-  choose(window, "Combo15", kCareer);
+  window.choose("Combo15", kCareer);
   test::chooseRow(window.control<ChoiceList>("List2"), 0);
   test::replaceText(window.control<QLineEdit>("Text5"), "4321");
   test::replaceText(window.control<QLineEdit>("Text6"), "5");
@@ -176,7 +166,7 @@ void careerRecordEdited(SafetyWindow& window) {
 
 // As careerRecordEdited, after a first save of this run (which made the career's backup).
 void careerRecordEditedAfterASave(SafetyWindow& window) {
-  choose(window, "Combo15", kCareer);
+  window.choose("Combo15", kCareer);
   test::chooseRow(window.control<ChoiceList>("List2"), 0);
   test::replaceText(window.control<QLineEdit>("Text5"), "1234");
   press(window, "Command4");
@@ -215,8 +205,8 @@ bool backupMade(const SafetyWindow& window) {
 
 // A fatigue value changed by hand since the first start, which start-up writes over.
 void fatigueChangedByHand(SafetyWindow& window) {
-  ASSERT_TRUE(ProfileStore().WriteINI("FATIGUE_COEF", "SpecificFactor60", "-0.2",
-                                      realPath(window, Target::Settings)));
+  ASSERT_TRUE(ProfileStore().writeValue("FATIGUE_COEF", "SpecificFactor60", "-0.2",
+                                        realPath(window, Target::Settings)));
 }
 
 // The fatigue-off values written, and the backup still as the first start made it.
@@ -237,7 +227,7 @@ bool handTunedValuesBackedUp(const SafetyWindow& window) {
   QTemporaryDir dir;
   const QString handTuned = dir.filePath("basic.cfg");
   test::writeBytes(handTuned, readBytes(test::sourcePath("demo/game/data/cfg/basic.cfg")));
-  EXPECT_TRUE(ProfileStore().WriteINI("FATIGUE_COEF", "SpecificFactor60", "-0.2", handTuned));
+  EXPECT_TRUE(ProfileStore().writeValue("FATIGUE_COEF", "SpecificFactor60", "-0.2", handTuned));
   return storedValue("FATIGUE_COEF", "SpecificFactor60") == "-5" &&
          readBytes(realPath(window, Target::SettingsBackup)) == readBytes(handTuned);
 }
@@ -273,10 +263,10 @@ const Row kRows[] = {
      Target::Settings,
      [](SafetyWindow& w) {
        viic(w);
-       chooseAt(w, "Combo3", 1);
+       w.chooseAt("Combo3", 1);
      },
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo4", 6);
+       w.chooseAt("Combo4", 6);
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeTube01") == "6"; },
@@ -286,10 +276,10 @@ const Row kRows[] = {
      Target::Settings,
      [](SafetyWindow& w) {
        viic(w);
-       chooseAt(w, "Combo5", 0);
+       w.chooseAt("Combo5", 0);
      },
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo6", 6);
+       w.chooseAt("Combo6", 6);
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeResIntern00") == "6"; },
@@ -299,10 +289,10 @@ const Row kRows[] = {
      Target::Settings,
      [](SafetyWindow& w) {
        viic(w);
-       chooseAt(w, "Combo7", 0);
+       w.chooseAt("Combo7", 0);
      },
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo8", 6);
+       w.chooseAt("Combo8", 6);
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("SUBMARINE_AMMO3", "ForeResExtra00") == "6"; },
@@ -313,7 +303,7 @@ const Row kRows[] = {
      Target::Settings,
      viic,
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo14", 6);
+       w.chooseAt("Combo14", 6);
        return took(w, shown);
      },
      [](const SafetyWindow&) {
@@ -327,8 +317,8 @@ const Row kRows[] = {
     {"Command3_EquipmentYear",
      Target::Settings,
      [](SafetyWindow& w) {
-       chooseAt(w, "Combo12", 0);
-       chooseAt(w, "Combo13", 6);
+       w.chooseAt("Combo12", 0);
+       w.chooseAt("Combo13", 6);
      },
      [](SafetyWindow& w, Shown& shown) {
        press(w, "Command3");
@@ -345,7 +335,7 @@ const Row kRows[] = {
      Target::Settings,
      nothing,
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo9", 4);
+       w.chooseAt("Combo9", 4);
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE4", "Year") == "1942"; },
@@ -355,7 +345,7 @@ const Row kRows[] = {
      Target::Settings,
      firstGun,
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo10", 5);
+       w.chooseAt("Combo10", 5);
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "Year") == "1944"; },
@@ -365,7 +355,7 @@ const Row kRows[] = {
      Target::Settings,
      firstGun,
      [](SafetyWindow& w, Shown& shown) {
-       chooseAt(w, "Combo11", 11);
+       w.chooseAt("Combo11", 11);
        return took(w, shown);
      },
      [](const SafetyWindow&) { return storedValue("AMMO_TYPE0", "Month") == "12"; },
@@ -618,13 +608,12 @@ std::vector<Case> cases() {
   return all;
 }
 
-class FaultMatrix : public ::testing::TestWithParam<Case> {};
+class FaultMatrix : public test::SafetyTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(FaultMatrix, GivesItsMessageChangesNoFileAndTheActionWorksWithoutTheFault) {
   const Row& row = *GetParam().row;
   const Fault fault = GetParam().fault;
   const Expect expect = *row.cells[int(fault)];
-  SafetyWindow window;
   row.prepare(window);
   window.reach();
   ASSERT_FALSE(HasFatalFailure());

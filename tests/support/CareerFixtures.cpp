@@ -85,12 +85,9 @@ QByteArray withValues(const QByteArray& bytes, const QByteArray& section, const 
   return lines.join('\n');
 }
 
-CareerWindow::CareerWindow() {
-  form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(documentsFolder()));
+CareerWindow::CareerWindow() : ScratchWindow(ScratchGame::Contents::Empty) {
   QDir().mkpath(careersRoot());
 }
-
-QString CareerWindow::careersRoot() const { return documentsFolder() + "/SH3/data/cfg/Careers/"; }
 
 void CareerWindow::addCareer(const QString& name, const QByteArray& careers,
                              const QByteArray& patrols) const {

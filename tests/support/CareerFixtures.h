@@ -8,10 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "app/Form1.h"
 #include "career/DocumentsFolder.h"
-#include "support/RecordedMessages.h"
-#include "support/ScratchGame.h"
+#include "support/WindowTest.h"
 
 namespace brakvell::test {
 
@@ -43,29 +41,21 @@ QByteArray careerFile(int count);
 using KeyValues = QList<QPair<QByteArray, QByteArray>>;
 QByteArray withValues(const QByteArray& bytes, const QByteArray& section, const KeyValues& values);
 
-// A window on an empty scratch game folder whose documents folder is the one beside it;
-// nothing scanned yet.
-class CareerWindow {
+// The window as the career editor's tests drive it: on an empty scratch game folder whose
+// careers root exists and is empty, with HOME in a scratch folder too; nothing scanned yet.
+class CareerWindow : public ScratchWindow {
  public:
   CareerWindow();
   QString documentsFolder() const { return game.documentsPath(); }
-  QString careersRoot() const;  // the real folder, ending with "/"
-  QString careerFolder(const QString& name) const { return careersRoot() + name; }
   QString careerFilePath(const QString& name) const { return careerFolder(name) + "/careers.cfg"; }
   QString patrolFilePath(const QString& name) const { return careerFolder(name) + "/patrols.cfg"; }
   // A career folder holding the given files; a null array leaves that file out.
   void addCareer(const QString& name, const QByteArray& careers, const QByteArray& patrols) const;
   void scan();
 
-  template <class T>
-  T* control(const char* name) const {
-    return form.control<T>(QLatin1String(name));
-  }
-
   ScratchHome home;
-  ScratchGame game{ScratchGame::Contents::Empty};
-  RecordedMessages messages;
-  Form1 form{messages};
 };
+
+using CareerTest = WindowTest<CareerWindow>;
 
 }  // namespace brakvell::test

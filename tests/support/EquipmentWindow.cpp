@@ -1,14 +1,14 @@
 #include "support/EquipmentWindow.h"
 
+#include <gtest/gtest.h>
+
 namespace brakvell::test {
 
-EquipmentWindow::EquipmentWindow() : game(ScratchGame::Contents::Demo) {
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
-}
+EquipmentWindow::EquipmentWindow() : ScratchWindow(ScratchGame::Contents::Demo) {}
 
-EquipmentWindow::EquipmentWindow(const QByteArray& settings) : game(ScratchGame::Contents::Empty) {
+EquipmentWindow::EquipmentWindow(const QByteArray& settings)
+    : ScratchWindow(ScratchGame::Contents::Empty) {
   game.setSettings(toCrlf(settings));
-  form.profile().setReplaceObserver([this](const QString&) { ++replacements; });
 }
 
 QByteArray EquipmentWindow::settings() const {

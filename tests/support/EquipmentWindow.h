@@ -1,38 +1,28 @@
-// A real window on a scratch game folder, for the equipment and gun tests: on a copy of the
-// demo game folder, or on an empty one whose settings file is a given small fixture.
+// The window as the equipment and gun tests drive it: on a copy of the demo game folder, or
+// on an empty one whose settings file is a given small fixture.
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 #include <initializer_list>
 
-#include "app/Form1.h"
-#include "support/RecordedMessages.h"
-#include "support/ScratchGame.h"
+#include "support/WindowTest.h"
 
 namespace brakvell::test {
 
-class EquipmentWindow {
+class EquipmentWindow : public ScratchWindow {
  public:
   // On a copy of the demo game folder.
   EquipmentWindow();
   // `settings` (LF line endings) is written with CRLF line endings, as the game keeps it.
   explicit EquipmentWindow(const QByteArray& settings);
 
-  template <class T>
-  T* control(const QString& name) const {
-    return form.control<T>(name);
-  }
   // The settings file now, with its CRLF line endings turned back to LF; a line that lost
   // its CR fails the test.
   QByteArray settings() const;
-
-  ScratchGame game;
-  RecordedMessages messages;
-  Form1 form{messages};
-  int replacements = 0;  // files replaced since the window was made
 };
+
+using EquipmentTest = WindowTest<EquipmentWindow>;
 
 // One line of a section: `from` (without its line ending) becomes `to`.
 struct LineChange {

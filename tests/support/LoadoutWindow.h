@@ -1,4 +1,5 @@
-// The window on a scratch game folder, as the loadout editor's tests drive it.
+// The window as the loadout editor's tests drive it: on an empty scratch game folder unless
+// told otherwise, its class and period chosen as a person chooses them.
 #pragma once
 
 #include <QByteArray>
@@ -7,9 +8,7 @@
 
 #include <vector>
 
-#include "app/Form1.h"
-#include "support/RecordedMessages.h"
-#include "support/ScratchGame.h"
+#include "support/WindowTest.h"
 
 namespace brakvell {
 class ChoiceCombo;
@@ -17,24 +16,16 @@ class ChoiceCombo;
 
 namespace brakvell::test {
 
-class LoadoutWindow {
+class LoadoutWindow : public ScratchWindow {
  public:
   explicit LoadoutWindow(ScratchGame::Contents contents = ScratchGame::Contents::Empty);
 
-  ChoiceCombo* combo(const QString& name) const;
   LoadoutEditor& loadout() { return form.loadout(); }
-  // Opens the list of `name` and chooses the entry `entry` (or the one at `index`), as a
-  // person does.
-  void choose(const QString& name, const QString& entry);
-  void chooseAt(const QString& name, int index);
   // Choose the class, then the period at `period`.
   void choosePeriod(const QString& className, int period);
-
-  ScratchGame game;
-  RecordedMessages messages;
-  Form1 form;
-  int replacements = 0;  // of the settings file, since construction
 };
+
+using LoadoutTest = WindowTest<LoadoutWindow>;
 
 QStringList entries(const ChoiceCombo* combo);
 

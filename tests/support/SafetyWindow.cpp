@@ -17,29 +17,14 @@
 #include <unistd.h>
 #endif
 
-#include "career/CareerEditor.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
 namespace brakvell::test {
 
-SafetyWindow::SafetyWindow() {
-  form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
-  EXPECT_TRUE(form.startUp());
-}
+SafetyWindow::SafetyWindow() { EXPECT_TRUE(form.startUp()); }
 
 QString SafetyWindow::scratch() const { return QFileInfo(game.root()).path(); }
-
-QString SafetyWindow::careerFolder(const QString& career) const {
-  return game.documentsPath() + "/SH3/data/cfg/Careers/" + career;
-}
-
-void SafetyWindow::reach() {
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-}
 
 FileTree filesBelow(const QString& root) {
   FileTree tree;

@@ -14,34 +14,24 @@
 #include <functional>
 #include <vector>
 
-#include "app/Form1.h"
 #include "support/CareerFixtures.h"
-#include "support/RecordedMessages.h"
-#include "support/ScratchGame.h"
+#include "support/WindowTest.h"
 
 namespace brakvell::test {
 
-// The demo game folder with its documents folder beside it, started up as the program
-// starts (careers scanned, fatigue state read, settings backup made).
-class SafetyWindow {
+// The window on the demo game folder with its documents folder beside it, started up as
+// the program starts (careers scanned, fatigue state read, settings backup made).
+class SafetyWindow : public ScratchWindow {
  public:
   SafetyWindow();
 
   // The folder that holds the game folder and the documents folder.
   QString scratch() const;
-  QString careerFolder(const QString& career) const;
-  template <class T>
-  T* control(const char* name) const {
-    return form.control<T>(QLatin1String(name));
-  }
-  // Shows and activates the window, as a person finds it before touching it.
-  void reach();
 
   ScratchHome home;
-  ScratchGame game;
-  RecordedMessages messages;
-  Form1 form{messages};
 };
+
+using SafetyTest = WindowTest<SafetyWindow>;
 
 // Every file and folder below `root`, by relative path: the bytes of a file, "<folder>"
 // for a folder.
@@ -66,7 +56,7 @@ struct ChildRun {
 // Runs `body` in a copy of this process as an ordinary user (runUnprivileged). The body
 // hands back the messages it saw through `shown` and returns 0 to 254. The copy paints
 // nothing: it has none of the painting threads of this process and would wait for them
-// for ever; show and activate every window it uses before (SafetyWindow::reach()).
+// for ever; show and activate every window it uses before (ScratchWindow::reach()).
 ChildRun runUnprivilegedCopy(const std::function<int(std::vector<Message>& shown)>& body);
 
 // A full disk while it lives: files cannot grow beyond `bytes` (SIGXFSZ ignored, so a

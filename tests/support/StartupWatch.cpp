@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTabWidget>
 
-#include "app/Form1.h"
+#include "window/Form1.h"
 
 namespace brakvell::test {
 

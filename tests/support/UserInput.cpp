@@ -121,11 +121,14 @@ void chooseByKeyboard(ChoiceCombo* combo, int index) {
                                   << " stayed open after Enter";
 }
 
-void chooseText(ChoiceCombo* combo, const QString& text) {
+void chooseText(ChoiceCombo* combo, const QString& text, By by) {
   const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
   ASSERT_GE(index, 0) << combo->objectName().toStdString() << " has no entry "
                       << text.toStdString();
-  chooseByMouse(combo, index);
+  if (by == By::Mouse)
+    chooseByMouse(combo, index);
+  else
+    chooseByKeyboard(combo, index);
 }
 
 void chooseRow(ChoiceList* list, int row) {

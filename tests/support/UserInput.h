@@ -16,9 +16,10 @@ namespace brakvell::test {
 void chooseByMouse(ChoiceCombo* combo, int index);
 // Opens the drop-down list with the keyboard (Alt+Down), moves to `index`, presses Enter.
 void chooseByKeyboard(ChoiceCombo* combo, int index);
-// Chooses the entry whose text is `text` from the opened list by mouse; fails the test
-// when there is no such entry.
-void chooseText(ChoiceCombo* combo, const QString& text);
+// Chooses the entry whose text is exactly `text` as chooseByMouse() or chooseByKeyboard()
+// does; fails the test when there is no such entry.
+enum class By { Mouse, Keyboard };
+void chooseText(ChoiceCombo* combo, const QString& text, By by = By::Mouse);
 // Clicks the entry at `row` of a list box.
 void chooseRow(ChoiceList* list, int row);
 // A left click in the middle of the widget.

@@ -1,7 +1,7 @@
 // brakvell-profile: reads and writes single keys of profile files from the command line.
 #include "Version.h"
 #include "profile/ProfileStore.h"
-#include "profile/tool/StandardStreams.h"
+#include "profile/StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,11 +34,11 @@ QString reasonOf(brakvell::ProfileStore& store) {
 // One command; `out` receives its line of output. Returns the exit status it stands for.
 int run(brakvell::ProfileStore& store, const QStringList& command, QString* out) {
   if (command.size() == 4 && command[0] == u"get") {
-    *out = store.GetINI(command[1], command[2], command[3]);
+    *out = store.readValue(command[1], command[2], command[3]);
     return 0;
   }
   if (command.size() == 5 && command[0] == u"set") {
-    if (store.WriteINI(command[1], command[2], command[3], command[4])) return 0;
+    if (store.writeValue(command[1], command[2], command[3], command[4])) return 0;
     *out = reasonOf(store);
     return 1;
   }

@@ -1,4 +1,4 @@
 // A POSIX system's streams are bytes already.
-#include "profile/tool/StandardStreams.h"
+#include "profile/StandardStreams.h"
 
 void useBinaryStandardStreams() {}

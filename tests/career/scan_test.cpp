@@ -42,7 +42,7 @@ TEST(CareerScan, OffersWritableVisibleFoldersInNameOrder) {
   EXPECT_EQ(entriesOf(window.control<ChoiceCombo>("Combo15")),
             QStringList({"Alpha", "beta", "Carl", "_Reserve", "中文生涯"}));
   EXPECT_EQ(window.control<ChoiceCombo>("Combo15")->selectedIndex(), -1);
-  EXPECT_EQ(window.form.career().CareersRoot(),
+  EXPECT_EQ(window.form.career().careersRoot(),
             window.documentsFolder() + "\\SH3\\data\\cfg\\Careers\\");
 }
 #endif
@@ -103,7 +103,7 @@ TEST(CareerScan, PlatformLookupFindsTheWinePrefixOfTheGameFolder) {
   form.career().scan();
 
   EXPECT_EQ(entriesOf(form.control<ChoiceCombo>("Combo15")), QStringList({"Kaleun"}));
-  EXPECT_EQ(form.career().CareersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
+  EXPECT_EQ(form.career().careersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
 }
 #endif
 
@@ -123,8 +123,9 @@ TEST(CareerScan, PlatformLookupOutsideAPrefixUsesThePlatformDocumentsFolder) {
 }
 #endif
 
-TEST(WarningBlink, HidesAfter500AndShowsFor2000InTurn) {
-  CareerWindow window;
+class WarningBlink : public test::CareerTest {};
+
+TEST_F(WarningBlink, HidesAfter500AndShowsFor2000InTurn) {
   auto* timer = window.control<QTimer>("Timer1");
   auto* label = window.control<QLabel>("Label29");
   ASSERT_TRUE(timer->isActive());

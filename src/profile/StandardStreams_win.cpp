@@ -1,6 +1,6 @@
 // Windows' C runtime turns line ends into CR LF in text mode: binary mode gives the same bytes
 // as on Linux, usage included.
-#include "profile/tool/StandardStreams.h"
+#include "profile/StandardStreams.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -58,21 +58,21 @@ void PrintTo(const DurableCase& c, std::ostream* out) { *out << c.name; }
 const DurableCase kCases[] = {
     {"WriteOutsideAReaction",
      [](ProfileStore& store) {
-       return firstFailure(store, store.WriteINI("S", "k", "2", "a.cfg"), "a.cfg");
+       return firstFailure(store, store.writeValue("S", "k", "2", "a.cfg"), "a.cfg");
      },
      {"a.cfg"},
      {""}},
     {"NewFile",
      [](ProfileStore& store) {
-       return firstFailure(store, store.WriteINI("S", "k", "2", "sub/new.cfg"), "sub/new.cfg");
+       return firstFailure(store, store.writeValue("S", "k", "2", "sub/new.cfg"), "sub/new.cfg");
      },
      {"sub/new.cfg"},
      {"sub"}},
     {"ReactionWritingTwoFolders",
      [](ProfileStore& store) {
        store.beginReaction();
-       store.WriteINI("S", "k", "2", "a.cfg");
-       store.WriteINI("S", "k", "3", "sub/b.cfg");
+       store.writeValue("S", "k", "2", "a.cfg");
+       store.writeValue("S", "k", "3", "sub/b.cfg");
        return firstFailure(store, true, "a.cfg");
      },
      {"a.cfg", "sub/b.cfg"},
@@ -87,7 +87,7 @@ const DurableCase kCases[] = {
      {""}},
     {"WriteThroughALink",  // the link's target is replaced, in the target's folder
      [](ProfileStore& store) {
-       return firstFailure(store, store.WriteINI("S", "k", "2", "link.cfg"), "link.cfg");
+       return firstFailure(store, store.writeValue("S", "k", "2", "link.cfg"), "link.cfg");
      },
      {"sub/b.cfg"},
      {"sub"}},
@@ -143,12 +143,12 @@ TEST_P(Durable, AFailedFolderSyncIsAFailedWrite) {
   for (const QString& file : c.replaced) {
     const QByteArray now = readBytes(game.path(file));
     EXPECT_NE(now, before.value(file)) << file.toStdString();
-    EXPECT_EQ(store.GetINI("S", "k", game.path(file)),
+    EXPECT_EQ(store.readValue("S", "k", game.path(file)),
               QString::fromLatin1(now.mid(now.indexOf('=') + 1, 1)));
   }
   // Without the fault the same store writes again.
   store.setFolderSync(syncFolder);
-  EXPECT_TRUE(store.WriteINI("S", "k", "7", "a.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "7", "a.cfg"));
   EXPECT_TRUE(store.takeFailures().empty());
   EXPECT_EQ(readBytes(game.path("a.cfg")), "[S]\r\nk=7\r\n");
 }
@@ -172,7 +172,7 @@ TEST(DurableWindow, AFailedFolderSyncGivesTheFailedWritesMessage) {
     SCOPED_TRACE(syncFails ? "the sync fails" : "the sync works");
     test::EquipmentWindow window(settings);
     QStringList synced;
-    window.form.profile().setFolderSync([&](const QString& folder) {
+    window.form.context().profile().setFolderSync([&](const QString& folder) {
       synced << QFileInfo(folder).canonicalFilePath();
       return syncFails ? QStringLiteral("no disk") : syncFolder(folder);
     });
@@ -196,7 +196,7 @@ TEST(DurableWindow, AFailedSyncOfTheFirstBackupEndsTheStartUp) {
   game.setSettings("[FATIGUE_COEF]\r\nSpecificFactor60=-0.1\r\n");
   test::RecordedMessages messages;
   Form1 form(messages);
-  form.profile().setFolderSync([](const QString&) { return QStringLiteral("no disk"); });
+  form.context().profile().setFolderSync([](const QString&) { return QStringLiteral("no disk"); });
   EXPECT_FALSE(form.startUp());
   const test::Message notFound{"出错", "没有找到Basic.cfg文件,请把程序放到游戏目录"};
   EXPECT_EQ(messages.take(), std::vector<test::Message>{notFound});

@@ -24,12 +24,7 @@ const QString text = QStringLiteral("完成巡逻%1次  任务完成后待在基
 const char* const boxes[] = {"Text5",  "Text6",  "Text7",  "Text8", "Text9",
                              "Text10", "Text11", "Text12", "Text13"};
 
-void chooseCareer(CareerWindow& window, const QString& name) {
-  auto* combo = window.control<ChoiceCombo>("Combo15");
-  const int index = combo->findText(name);
-  ASSERT_GE(index, 0) << name.toStdString();
-  test::chooseByKeyboard(combo, index);
-}
+void chooseCareer(CareerWindow& window, const QString& name) { window.choose("Combo15", name); }
 
 QStringList entriesOf(const ChoiceList* list) {
   QStringList entries;
@@ -60,11 +55,10 @@ struct ListCase {
 
 void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
-class PatrolList : public ::testing::TestWithParam<ListCase> {};
+class PatrolList : public test::CareerTest, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(PatrolList, ListsRecordsUpToTheFirstWithoutStartYear) {
   const ListCase& c = GetParam();
-  CareerWindow window;
   window.addCareer("Kaleun", test::careerFile(1), test::patrolFile(c.records, c.gap));
   window.scan();
 
@@ -81,27 +75,27 @@ INSTANTIATE_TEST_SUITE_P(Files, PatrolList,
                                            ListCase{"HundredTwentyGiveHundred", 120, -1, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PatrolListChoice, SetsBothPathsAlsoWithoutAPatrolFile) {
-  CareerWindow window;
+class PatrolListChoice : public test::CareerTest {};
+
+TEST_F(PatrolListChoice, SetsBothPathsAlsoWithoutAPatrolFile) {
   window.addCareer("Empty", {}, {});
   window.addCareer("中文生涯", test::careerFile(2), test::patrolFile(2));
   window.scan();
   const CareerEditor& career = window.form.career();
-  const QString root = career.CareersRoot();
+  const QString root = career.careersRoot();
 
   chooseCareer(window, "中文生涯");
   EXPECT_EQ(entriesOf(window.control<ChoiceList>("List2")), entriesUpTo(2));
-  EXPECT_EQ(career.PatrolFilePath(), root + "中文生涯/patrols.cfg");
-  EXPECT_EQ(career.CareerFilePath(), root + "中文生涯/careers.cfg");
+  EXPECT_EQ(career.patrolFilePath(), root + "中文生涯/patrols.cfg");
+  EXPECT_EQ(career.careerFilePath(), root + "中文生涯/careers.cfg");
 
   chooseCareer(window, "Empty");
   EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 0);
-  EXPECT_EQ(career.PatrolFilePath(), root + "Empty/patrols.cfg");
-  EXPECT_EQ(career.CareerFilePath(), root + "Empty/careers.cfg");
+  EXPECT_EQ(career.patrolFilePath(), root + "Empty/patrols.cfg");
+  EXPECT_EQ(career.careerFilePath(), root + "Empty/careers.cfg");
 }
 
-TEST(PatrolListChoice, ACareerChoiceDisablesCommand4AndKeepsTheView) {
-  CareerWindow window;
+TEST_F(PatrolListChoice, ACareerChoiceDisablesCommand4AndKeepsTheView) {
   window.addCareer("Alpha", test::careerFile(12), test::patrolFile(12));
   window.addCareer("Beta", test::careerFile(1), test::patrolFile(1));
   window.scan();
@@ -127,8 +121,9 @@ TEST(PatrolListChoice, ACareerChoiceDisablesCommand4AndKeepsTheView) {
 
 // --- the record view -------------------------------------------------------------------
 
-TEST(RecordView, ReadsTheRecordsThreeDigitSections) {
-  CareerWindow window;
+class RecordView : public test::CareerTest {};
+
+TEST_F(RecordView, ReadsTheRecordsThreeDigitSections) {
   window.addCareer("Kaleun", test::careerFile(12), test::patrolFile(12));
   window.scan();
   chooseCareer(window, "Kaleun");
@@ -142,7 +137,7 @@ TEST(RecordView, ReadsTheRecordsThreeDigitSections) {
   }
 }
 
-TEST(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
+TEST_F(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
   const std::vector<std::pair<const char*, bool>> cases{{"AssignQual=No\n", false},
                                                         {"AssignQual=no\n", true},
                                                         {"AssignQual=NO\n", true},
@@ -153,7 +148,6 @@ TEST(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
   QByteArray patrols;
   for (int n = 0; n < int(cases.size()); ++n)
     patrols += "[PATROL 00" + QByteArray::number(n) + "]\nStartYear=1940\n" + cases[n].first;
-  CareerWindow window;
   window.addCareer("Kaleun", test::careerFile(1), patrols);
   window.scan();
   chooseCareer(window, "Kaleun");
@@ -167,11 +161,10 @@ TEST(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
   }
 }
 
-TEST(RecordView, ShowsValuesAsReadAndEmptyForAMissingCareerSection) {
+TEST_F(RecordView, ShowsValuesAsReadAndEmptyForAMissingCareerSection) {
   QByteArray patrols = withValues(
       test::patrolFile(2), "PATROL 001",
       {{"PromotionsNb", "2.50"}, {"NbMedalsWounded", "lots"}, {"NbMedalsUboat", "drei"}});
-  CareerWindow window;
   window.addCareer("Kaleun", test::careerFile(1), patrols);
   window.scan();
   chooseCareer(window, "Kaleun");
@@ -181,8 +174,7 @@ TEST(RecordView, ShowsValuesAsReadAndEmptyForAMissingCareerSection) {
   EXPECT_EQ(shown(window), QStringList({"", "2.50", "lots", "drei", "4", "5", "6", "7", "8"}));
 }
 
-TEST(RecordView, ARecordWithOnlyStartYearEnablesCommand4) {
-  CareerWindow window;
+TEST_F(RecordView, ARecordWithOnlyStartYearEnablesCommand4) {
   window.addCareer("Kaleun", {}, "[PATROL 000]\nStartYear=1941\n");
   window.scan();
   chooseCareer(window, "Kaleun");
@@ -198,24 +190,23 @@ TEST(RecordView, ARecordWithOnlyStartYearEnablesCommand4) {
 // --- the checked save ------------------------------------------------------------------
 
 // A window showing record `row` of the career "Kaleun" made of the given files.
-class RecordSave : public ::testing::Test {
+class RecordSave : public test::CareerTest {
  protected:
   void open(const QByteArray& careers, const QByteArray& patrols, int row) {
     careers_ = careers;
     patrols_ = patrols;
-    window_.addCareer("Kaleun", careers, patrols);
-    window_.scan();
-    chooseCareer(window_, "Kaleun");
-    test::chooseRow(window_.control<ChoiceList>("List2"), row);
+    window.addCareer("Kaleun", careers, patrols);
+    window.scan();
+    chooseCareer(window, "Kaleun");
+    test::chooseRow(window.control<ChoiceList>("List2"), row);
   }
-  QByteArray careerBytes() const { return readBytes(window_.careerFilePath("Kaleun")); }
-  QByteArray patrolBytes() const { return readBytes(window_.patrolFilePath("Kaleun")); }
+  QByteArray careerBytes() const { return readBytes(window.careerFilePath("Kaleun")); }
+  QByteArray patrolBytes() const { return readBytes(window.patrolFilePath("Kaleun")); }
   void type(const char* box, const QString& value) {
-    test::replaceText(window_.control<QLineEdit>(box), value);
+    test::replaceText(window.control<QLineEdit>(box), value);
   }
-  void confirm() { test::click(window_.control<QPushButton>("Command4")); }
+  void confirm() { test::click(window.control<QPushButton>("Command4")); }
 
-  CareerWindow window_;
   QByteArray careers_;
   QByteArray patrols_;
 };
@@ -240,7 +231,7 @@ TEST_P(FailedCheck, ShowsItsThreeLinesAndWritesNothing) {
 
   const QString expected = QString::fromUtf16(c.firstLine) + "\r" +
                            QString::fromUtf16(c.rangeLine) + "\r" + "所有数据未保存！";
-  EXPECT_EQ(window_.messages.take(), std::vector<Message>({{"你出错啦！", expected}}));
+  EXPECT_EQ(window.messages.take(), std::vector<Message>({{"你出错啦！", expected}}));
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
 }
@@ -271,7 +262,7 @@ TEST_F(RecordSave, OnlyTheFirstFailingRowIsReported) {
   confirm();
 
   EXPECT_EQ(
-      window_.messages.take(),
+      window.messages.take(),
       std::vector<Message>(
           {{"你出错啦！", "“声望”数据输入错误！\r请输入0-300000之间的数\r所有数据未保存！"}}));
   EXPECT_EQ(careerBytes(), careers_);
@@ -305,15 +296,15 @@ TEST_P(RecordWrite, WritesTheTenKeysAsShownIntoTheRecordsSections) {
   const char* typedBoxes[] = {"Text5",  "Text6",  "Text8",  "Text9",
                               "Text10", "Text11", "Text12", "Text13"};
   for (int k = 0; k < 8; ++k) type(typedBoxes[k], c.typed[k]);
-  if (c.uncheck) test::click(window_.control<ChoiceCheck>("Check2"));
+  if (c.uncheck) test::click(window.control<ChoiceCheck>("Check2"));
   QStringList replaced;
-  window_.form.profile().setReplaceObserver([&](const QString& path) {
+  window.form.context().profile().setReplaceObserver([&](const QString& path) {
     if (!path.startsWith(CareerBackups::root())) replaced.append(QFileInfo(path).fileName());
   });
 
   confirm();
 
-  const QStringList values = shown(window_);
+  const QStringList values = shown(window);
   EXPECT_EQ(values[2], "lots");
   EXPECT_EQ(careerBytes(),
             withValues(careers_, "CAREER " + number, {{"Renown", c.typed[0].toUtf8()}}));
@@ -343,18 +334,18 @@ TEST_P(RealFiles, OnlyTheTenLinesChange) {
   const auto asStored = [crlf](const QByteArray& lf) { return crlf ? test::toCrlf(lf) : lf; };
   open(asStored(readBytes(test::fixturePath("careers/careers.cfg"))),
        asStored(readBytes(test::fixturePath("careers/patrols.cfg"))), 0);
-  EXPECT_EQ(shown(window_), QStringList({"1275.500000", "2", "0", "1", "0", "0", "0", "0", "1"}));
-  EXPECT_TRUE(window_.control<ChoiceCheck>("Check2")->isChecked());
+  EXPECT_EQ(shown(window), QStringList({"1275.500000", "2", "0", "1", "0", "0", "0", "0", "1"}));
+  EXPECT_TRUE(window.control<ChoiceCheck>("Check2")->isChecked());
   const QStringList typed{"12000", "3", "4", "5", "1", "2", "6", "7"};
   const char* typedBoxes[] = {"Text5",  "Text6",  "Text8",  "Text9",
                               "Text10", "Text11", "Text12", "Text13"};
   for (int k = 0; k < 8; ++k) type(typedBoxes[k], typed[k]);
-  test::click(window_.control<ChoiceCheck>("Check2"));
+  test::click(window.control<ChoiceCheck>("Check2"));
 
   confirm();
 
   EXPECT_EQ(careerBytes(), withValues(careers_, "CAREER 000", {{"Renown", "12000"}}));
-  EXPECT_EQ(patrolBytes(), withValues(patrols_, "PATROL 000", patrolKeys(shown(window_), "No")));
+  EXPECT_EQ(patrolBytes(), withValues(patrols_, "PATROL 000", patrolKeys(shown(window), "No")));
 }
 
 class RefusedWrite : public RecordSave, public ::testing::WithParamInterface<bool> {};
@@ -364,23 +355,23 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
   open(test::careerFile(2), test::patrolFile(2), 1);
   type("Text5", "1234");
   type("Text6", "42");
-  test::shareWithOthers(window_.documentsFolder());
-  test::shareWithOthers(window_.home.path());  // the backups go there
+  test::shareWithOthers(window.documentsFolder());
+  test::shareWithOthers(window.home.path());  // the backups go there
   const QString refused =
-      careerFileRefused ? window_.careerFilePath("Kaleun") : window_.patrolFilePath("Kaleun");
+      careerFileRefused ? window.careerFilePath("Kaleun") : window.patrolFilePath("Kaleun");
   ASSERT_TRUE(
       QFile::setPermissions(refused, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-  const CareerEditor& career = window_.form.career();
+  const CareerEditor& career = window.form.career();
   const Message expected{
       "出错", "文件写入失败：" +
-                  (careerFileRefused ? career.CareerFilePath() : career.PatrolFilePath()) +
+                  (careerFileRefused ? career.careerFilePath() : career.patrolFilePath()) +
                   "\r修改未保存！\r请检查文件是否只读，或以管理员身份运行本程序"};
 
   EXPECT_EQ(test::runUnprivileged([&] {
               // The forked copy has none of the painting threads: draw nothing there.
-              window_.form.setUpdatesEnabled(false);
+              window.form.setUpdatesEnabled(false);
               confirm();
-              return window_.messages.take() == std::vector<Message>{expected} ? 0 : 1;
+              return window.messages.take() == std::vector<Message>{expected} ? 0 : 1;
             }),
             0);
 

@@ -24,8 +24,7 @@ using test::readBytes;
 // renown, press Command4.
 void saveRenown(CareerWindow& window, const QString& renown) {
   window.scan();
-  auto* careers = window.control<ChoiceCombo>("Combo15");
-  test::chooseByKeyboard(careers, careers->findText("Kaleun"));
+  window.choose("Combo15", "Kaleun");
   test::chooseRow(window.control<ChoiceList>("List2"), 0);
   test::replaceText(window.control<QLineEdit>("Text5"), renown);
   test::click(window.control<QPushButton>("Command4"));
@@ -40,45 +39,43 @@ QString backupFile(const QString& career, const QString& backup, const QString& 
   return CareerBackups::root() + "/" + career + "/" + backup + "/" + file;
 }
 
-class CareerBackup : public ::testing::Test {
+class CareerBackup : public test::CareerTest {
  protected:
-  CareerBackup() { window_.addCareer("Kaleun", careers_, patrols_); }
-  QByteArray careerBytes() const { return readBytes(window_.careerFilePath("Kaleun")); }
-  QByteArray patrolBytes() const { return readBytes(window_.patrolFilePath("Kaleun")); }
+  CareerBackup() { window.addCareer("Kaleun", careers_, patrols_); }
+  QByteArray careerBytes() const { return readBytes(window.careerFilePath("Kaleun")); }
+  QByteArray patrolBytes() const { return readBytes(window.patrolFilePath("Kaleun")); }
 
-  CareerWindow window_;
   const QByteArray careers_ = test::careerFile(1);
   const QByteArray patrols_ = test::toCrlf(test::patrolFile(1));
 };
 
 TEST_F(CareerBackup, TheFirstSaveOfARunKeepsTheOriginalBytes) {
-  saveRenown(window_, "777");
+  saveRenown(window, "777");
   ASSERT_NE(careerBytes(), careers_);
 
   const QStringList backups = backupsOf("Kaleun");
   ASSERT_EQ(backups.size(), 1);
-  EXPECT_FALSE(CareerBackups::root().startsWith(window_.documentsFolder()));
+  EXPECT_FALSE(CareerBackups::root().startsWith(window.documentsFolder()));
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "careers.cfg")), careers_);
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "patrols.cfg")), patrols_);
 
   // A second save in the same run makes none.
-  test::replaceText(window_.control<QLineEdit>("Text5"), "888");
-  test::click(window_.control<QPushButton>("Command4"));
+  test::replaceText(window.control<QLineEdit>("Text5"), "888");
+  test::click(window.control<QPushButton>("Command4"));
   EXPECT_EQ(backupsOf("Kaleun"), backups);
 }
 
 TEST_F(CareerBackup, ANewRunMakesANewBackupOfWhatTheLastRunLeft) {
-  saveRenown(window_, "777");
+  saveRenown(window, "777");
   const QByteArray careersAfterFirstRun = careerBytes();
 
   {
     test::RecordedMessages messages;
     Form1 secondRun(messages);
     secondRun.career().setDocumentsFolder(
-        std::make_unique<FixedDocumentsFolder>(window_.documentsFolder()));
+        std::make_unique<FixedDocumentsFolder>(window.documentsFolder()));
     secondRun.career().scan();
-    auto* careers = secondRun.control<ChoiceCombo>("Combo15");
-    test::chooseByKeyboard(careers, careers->findText("Kaleun"));
+    test::chooseText(secondRun.control<ChoiceCombo>("Combo15"), "Kaleun", test::By::Keyboard);
     test::chooseRow(secondRun.control<ChoiceList>("List2"), 0);
     test::click(secondRun.control<QPushButton>("Command4"));
   }
@@ -98,7 +95,7 @@ TEST_F(CareerBackup, TheEleventhDropsTheOldest) {
   // Something in the folder that this program did not make is never removed.
   test::writeBytes(CareerBackups::root() + "/Kaleun/mine/careers.cfg", "mine");
 
-  saveRenown(window_, "777");
+  saveRenown(window, "777");
 
   const QStringList backups = backupsOf("Kaleun");
   ASSERT_EQ(backups.size(), 11);
@@ -119,22 +116,22 @@ QString newFolder(const QStringList& before, const QStringList& after) {
 // are all later than the one the save makes now, the first made with the latest name.
 TEST_F(CareerBackup, BackupsWithLaterNamesNeverDropTheOneJustMade) {
   const QByteArray earlierCareers = test::careerFile(2);
-  test::writeBytes(window_.careerFilePath("Kaleun"), earlierCareers);
+  test::writeBytes(window.careerFilePath("Kaleun"), earlierCareers);
   QStringList madeOrder;
   for (int run = 0; run < 10; ++run) {
     const QDateTime ahead(QDate(2099, 1, 10 - run), QTime(12, 0));
     ProfileStore profile;
     CareerBackups backups(profile, [ahead] { return ahead; });
     const QStringList before = backupsOf("Kaleun");
-    ASSERT_TRUE(backups.makeOnce("Kaleun", window_.careerFilePath("Kaleun"),
-                                 window_.patrolFilePath("Kaleun")));
+    ASSERT_TRUE(backups.makeOnce("Kaleun", window.careerFilePath("Kaleun"),
+                                 window.patrolFilePath("Kaleun")));
     madeOrder.append(newFolder(before, backupsOf("Kaleun")));
   }
   ASSERT_EQ(backupsOf("Kaleun").size(), 10);
   ASSERT_EQ(madeOrder.first(), backupsOf("Kaleun").last());
-  test::writeBytes(window_.careerFilePath("Kaleun"), careers_);
+  test::writeBytes(window.careerFilePath("Kaleun"), careers_);
 
-  saveRenown(window_, "777");
+  saveRenown(window, "777");
   ASSERT_NE(careerBytes(), careers_);
 
   const QStringList backups = backupsOf("Kaleun");
@@ -163,7 +160,7 @@ TEST_F(CareerBackup, UnnumberedBackupsWithLaterNamesGoFirst) {
                    "[BACKUP]\r\nNumber=not a number\r\n");
   test::writeBytes(CareerBackups::root() + "/Kaleun/mine/careers.cfg", "mine");
 
-  saveRenown(window_, "777");
+  saveRenown(window, "777");
 
   QStringList backups = backupsOf("Kaleun");
   ASSERT_TRUE(backups.removeOne(foreign));
@@ -178,10 +175,9 @@ TEST_F(CareerBackup, ABackupThatCannotBeMadeStopsTheSave) {
   // A plain file where the backup folder must go: a refusal even for root.
   test::writeBytes(CareerBackups::root(), "in the way");
 
-  saveRenown(window_, "777");
+  saveRenown(window, "777");
 
-  EXPECT_EQ(window_.messages.take(),
-            std::vector<Message>({{"出错", "无法备份存档，修改未保存！"}}));
+  EXPECT_EQ(window.messages.take(), std::vector<Message>({{"出错", "无法备份存档，修改未保存！"}}));
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
 }

@@ -1,8 +1,6 @@
-#include "app/Form1.h"
+#include "window/Form1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
@@ -21,12 +19,14 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/SettingsBackup.h"
-#include "app/WindowContents.h"
 #include "career/CareerEditor.h"
 #include "equipment/EquipmentDates.h"
 #include "equipment/FatigueSwitch.h"
 #include "equipment/GunEditor.h"
 #include "loadout/LoadoutEditor.h"
+#include "window/InstalledFonts.h"
+#include "window/WindowContents.h"
+#include "window/WindowFont.h"
 
 namespace brakvell {
 
@@ -56,35 +56,6 @@ class TabControl : public QTabWidget {
  public:
   explicit TabControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new LowTabBar(this)); }
 };
-
-// The first of the families that is installed, else the last. The installed families are
-// listed once: asking for one family by name runs a font configuration match each time.
-QString firstInstalled(const QStringList& families) {
-  static const QStringList installed = QFontDatabase::families();
-  for (const QString& family : families)
-    if (installed.contains(family, Qt::CaseInsensitive)) return family;
-  return families.last();
-}
-
-QFont windowFont() {
-#ifdef Q_OS_WIN
-  // The window's positions were laid out for SimSun, which every Chinese Windows has.
-  QFont font(
-      firstInstalled({"SimSun", "Microsoft YaHei", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}));
-#else
-  QFont font(
-      firstInstalled({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "SimSun"}));
-#endif
-  font.setPointSizeF(9);
-#ifndef Q_OS_WIN
-  // FreeType hints a glyph by loading its outline the first time the glyph is measured,
-  // drawn or not; unhinted, the widths come from the font's metrics table and only drawn
-  // glyphs are loaded. Anti-aliased, the text looks the same at these sizes. The other
-  // fonts of the window start from this one.
-  font.setHintingPreference(QFont::PreferNoHinting);
-#endif
-  return font;
-}
 
 QFont controlFont(ControlFont kind, const QFont& fallback) {
   const QStringList song{"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"};
@@ -193,14 +164,14 @@ void fitLabel(QWidget* control, const ControlSpec& row) {
 
 }  // namespace
 
-Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
+Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), context_(*this, messages) {
   buildControls();
-  loadout_ = std::make_unique<LoadoutEditor>(*this);
-  equipmentDates_ = std::make_unique<EquipmentDates>(*this);
-  guns_ = std::make_unique<GunEditor>(*this);
-  fatigue_ = std::make_unique<FatigueSwitch>(*this);
-  career_ = std::make_unique<CareerEditor>(*this);
-  backup_ = std::make_unique<SettingsBackup>(*this);
+  loadout_ = std::make_unique<LoadoutEditor>(context_);
+  equipmentDates_ = std::make_unique<EquipmentDates>(context_);
+  guns_ = std::make_unique<GunEditor>(context_);
+  fatigue_ = std::make_unique<FatigueSwitch>(context_);
+  career_ = std::make_unique<CareerEditor>(context_);
+  backup_ = std::make_unique<SettingsBackup>(context_);
 }
 
 Form1::~Form1() = default;
@@ -288,42 +259,6 @@ void Form1::showEvent(QShowEvent* event) {
     placePageControls();
     pagesPlaced_ = true;
   }
-}
-
-void Form1::react(const std::function<void()>& reaction) {
-  profile_.beginReaction();
-  reaction();
-  std::vector<WriteFailure> reactionFailures = profile_.endReaction();
-  if (profile_.inReaction()) return;  // a nested reaction: the outermost one reports
-  // Writes made outside any reaction fail silently otherwise; they come first.
-  std::vector<WriteFailure> failures = profile_.takeFailures();
-  failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());
-  reportFailures(failures);
-}
-
-void Form1::reportFailures(const std::vector<WriteFailure>& failures) {
-  if (failures.empty()) return;
-  const WriteFailure& first = failures.front();
-  QString text = "文件写入失败：" + first.file + "\r" + "修改未保存！";
-  if (first.permissionDenied)
-    text += QString("\r") + "请检查文件是否只读，或以管理员身份运行本程序";
-  messages_.show("出错", text);
-}
-
-void Form1::onChoice(ChoiceCombo* combo, std::function<void()> reaction) {
-  connect(combo, &ChoiceCombo::chosen, this, [this, reaction] { react(reaction); });
-}
-
-void Form1::onChoice(ChoiceList* list, std::function<void()> reaction) {
-  connect(list, &ChoiceList::chosen, this, [this, reaction] { react(reaction); });
-}
-
-void Form1::onChoice(ChoiceCheck* check, std::function<void()> reaction) {
-  connect(check, &ChoiceCheck::chosen, this, [this, reaction] { react(reaction); });
-}
-
-void Form1::onClick(QAbstractButton* button, std::function<void()> reaction) {
-  connect(button, &QAbstractButton::clicked, this, [this, reaction] { react(reaction); });
 }
 
 }  // namespace brakvell

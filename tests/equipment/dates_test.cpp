@@ -41,8 +41,12 @@ const QByteArray kNamesFile =
     "name0=Wabe\n"
     "name3=\n";
 
-TEST(EquipmentNames, ListShowsTheChosenCategoryInKeyOrder) {
-  EquipmentWindow window(kNamesFile);
+class EquipmentNames : public test::EquipmentTest {
+ protected:
+  EquipmentNames() : test::EquipmentTest(kNamesFile) {}
+};
+
+TEST_F(EquipmentNames, ListShowsTheChosenCategoryInKeyOrder) {
   auto* combo12 = window.control<ChoiceCombo>("Combo12");
   auto* list1 = window.control<ChoiceList>("List1");
   auto* combo13 = window.control<ChoiceCombo>("Combo13");
@@ -112,8 +116,9 @@ TEST(EquipmentYears, ChosenYearStaysForTheNextCategory) {
   EXPECT_EQ(window.settings(), "[EQUIP1]\nYear0=1945\n[SPECIAL1]\nyear1=1945\n");
 }
 
-TEST(EquipmentDemo, ListsAndChangesTheDemoCategories) {
-  EquipmentWindow window;
+class EquipmentDemo : public test::EquipmentTest {};
+
+TEST_F(EquipmentDemo, ListsAndChangesTheDemoCategories) {
   const QByteArray before = window.settings();
   auto* combo12 = window.control<ChoiceCombo>("Combo12");
   auto* list1 = window.control<ChoiceList>("List1");

@@ -1,4 +1,4 @@
-#include "app/WindowContents.h"
+#include "window/WindowContents.h"
 
 #include "loadout/TorpedoTypes.h"
 

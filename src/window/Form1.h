@@ -5,20 +5,14 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "app/Messages.h"
-#include "profile/ProfileStore.h"
-
-class QAbstractButton;
+#include "app/EditorContext.h"
 
 namespace brakvell {
 
-class ChoiceCombo;
-class ChoiceList;
-class ChoiceCheck;
+class Messages;
 class LoadoutEditor;
 class EquipmentDates;
 class GunEditor;
@@ -41,32 +35,9 @@ class Form1 : public QWidget {
     return found;
   }
 
-  ProfileStore& profile() { return profile_; }
-  Messages& messages() { return messages_; }
-
-  QString GetINI(const QString& section, const QString& key, const QString& file) {
-    return profile_.GetINI(section, key, file);
-  }
-  bool holdsValue(const QString& section, const QString& key, const QString& file) {
-    return profile_.holdsValue(section, key, file);
-  }
-  QStringList GetINIs(const QString& section, const QStringList& keys, const QString& file) {
-    return profile_.GetINIs(section, keys, file);
-  }
-  bool WriteINI(const QString& section, const QString& key, const QString& value,
-                const QString& file) {
-    return profile_.WriteINI(section, key, value, file);
-  }
-
-  // Runs `reaction` as one reaction of the program: one profile edit, committed at its
-  // end (nested reactions share it), and a failed write reported in one message box.
-  void react(const std::function<void()>& reaction);
-
-  // Wire a control's reaction; each runs through react().
-  void onChoice(ChoiceCombo* combo, std::function<void()> reaction);
-  void onChoice(ChoiceList* list, std::function<void()> reaction);
-  void onChoice(ChoiceCheck* check, std::function<void()> reaction);
-  void onClick(QAbstractButton* button, std::function<void()> reaction);
+  // What the editors are given: the controls, their reactions, the profile store and the
+  // message boxes.
+  EditorContext& context() { return context_; }
 
   // The start-up sequence, run once before the window is shown. Returns false when it
   // has shown its message and the program must end.
@@ -85,10 +56,8 @@ class Form1 : public QWidget {
  private:
   void buildControls();
   void placePageControls();
-  void reportFailures(const std::vector<WriteFailure>& failures);
 
-  Messages& messages_;
-  ProfileStore profile_;
+  EditorContext context_;
   bool pagesPlaced_ = false;
   std::vector<bool> pagesFitted_;  // labels fitted to their texts, by page
   std::unique_ptr<LoadoutEditor> loadout_;

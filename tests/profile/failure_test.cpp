@@ -50,7 +50,7 @@ enum Result { Refused, WriteSucceeded, NoFailure, WrongFile, NoReason, WrongPerm
 int attempt(const FailureCase& c, bool inReaction) {
   ProfileStore store;
   if (inReaction) store.beginReaction();
-  const bool written = store.WriteINI(c.section, c.key, c.value, c.file);
+  const bool written = store.writeValue(c.section, c.key, c.value, c.file);
   const std::vector<WriteFailure> failures =
       inReaction ? store.endReaction() : store.takeFailures();
   if (written && !inReaction) return WriteSucceeded;
@@ -145,9 +145,9 @@ TEST(FailureRead, UnreadableAndMissingFilesReadAsEmpty) {
   QFile::setPermissions(game.path("a.cfg"), {});
   EXPECT_EQ(runUnprivileged([] {
               ProfileStore store;
-              return store.GetINI("S", "k", "a.cfg").isEmpty() &&
-                             store.GetINI("S", "k", "missing/a.cfg").isEmpty() &&
-                             store.GetINI("S", "k", ".").isEmpty()
+              return store.readValue("S", "k", "a.cfg").isEmpty() &&
+                             store.readValue("S", "k", "missing/a.cfg").isEmpty() &&
+                             store.readValue("S", "k", ".").isEmpty()
                          ? 0
                          : 1;
             }),
@@ -163,10 +163,10 @@ TEST(FailureReaction, LaterReadsSeeTheFileAfterAFailedCommit) {
   EXPECT_EQ(runUnprivileged([] {
               ProfileStore store;
               store.beginReaction();
-              store.WriteINI("S", "k", "2", "a.cfg");
-              if (store.GetINI("S", "k", "a.cfg") != "2") return 1;
+              store.writeValue("S", "k", "2", "a.cfg");
+              if (store.readValue("S", "k", "a.cfg") != "2") return 1;
               store.commit();
-              if (store.GetINI("S", "k", "a.cfg") != "1") return 2;
+              if (store.readValue("S", "k", "a.cfg") != "1") return 2;
               return store.endReaction().size() == 1 ? 0 : 3;
             }),
             0);

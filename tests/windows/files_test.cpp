@@ -7,10 +7,10 @@
 
 #include <windows.h>
 
-#include "app/Form1.h"
 #include "profile/ProfileStore.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 namespace {
@@ -54,8 +54,8 @@ TEST_F(WindowsFiles, EverySpellingReachesTheOneFile) {
   int value = 60;
   for (const QString& spelled : spellings) {
     SCOPED_TRACE(spelled.toStdString());
-    EXPECT_EQ(store.GetINI("game", "DIFFICULTY", spelled), QString::number(value - 10));
-    EXPECT_TRUE(store.WriteINI("GAME", "Difficulty", QString::number(value), spelled));
+    EXPECT_EQ(store.readValue("game", "DIFFICULTY", spelled), QString::number(value - 10));
+    EXPECT_TRUE(store.writeValue("GAME", "Difficulty", QString::number(value), spelled));
     EXPECT_EQ(readBytes(game.settingsPath()),
               "[GAME]\r\nDifficulty=" + QByteArray::number(value) + "\r\n;鱼雷\r\n");
     EXPECT_EQ(cfgFolder(), QStringList{"basic.cfg"}) << "no second file, no file left behind";
@@ -65,9 +65,9 @@ TEST_F(WindowsFiles, EverySpellingReachesTheOneFile) {
 
 TEST_F(WindowsFiles, SpellingsOfOneFileShareOneEditInAReaction) {
   store.beginReaction();
-  store.WriteINI("GAME", "Difficulty", "70", ".\\DATA\\CFG\\BASIC.CFG");
-  EXPECT_EQ(store.GetINI("GAME", "Difficulty", "./data/cfg/basic.cfg"), "70");
-  store.WriteINI("GAME", "Version", "2", "./Data/Cfg/basic.cfg");
+  store.writeValue("GAME", "Difficulty", "70", ".\\DATA\\CFG\\BASIC.CFG");
+  EXPECT_EQ(store.readValue("GAME", "Difficulty", "./data/cfg/basic.cfg"), "70");
+  store.writeValue("GAME", "Version", "2", "./Data/Cfg/basic.cfg");
   EXPECT_TRUE(store.endReaction().empty());
   EXPECT_EQ(readBytes(game.settingsPath()), "[GAME]\r\nDifficulty=70\r\nVersion=2\r\n;鱼雷\r\n");
 }
@@ -88,7 +88,7 @@ TEST_F(WindowsFiles, AReplacedFileKeepsItsAttributes) {
     SCOPED_TRACE(c.name);
     setAttributes(game.settingsPath(), c.attributes);
     const QString spelled = ".\\data\\cfg\\basic.cfg";
-    EXPECT_TRUE(store.WriteINI("GAME", "Difficulty", QString::number(value), spelled));
+    EXPECT_TRUE(store.writeValue("GAME", "Difficulty", QString::number(value), spelled));
     EXPECT_EQ(readBytes(game.settingsPath()),
               "[GAME]\r\nDifficulty=" + QByteArray::number(value) + "\r\n;鱼雷\r\n");
     const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY;
@@ -100,8 +100,8 @@ TEST_F(WindowsFiles, AReplacedFileKeepsItsAttributes) {
 
 TEST_F(WindowsFiles, AReadOnlyFileIsReadButNotWritten) {
   setAttributes(game.settingsPath(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_EQ(store.GetINI("GAME", "Difficulty", ".\\data\\cfg\\basic.cfg"), "50");
-  EXPECT_FALSE(store.WriteINI("GAME", "Difficulty", "70", ".\\data\\cfg\\basic.cfg"));
+  EXPECT_EQ(store.readValue("GAME", "Difficulty", ".\\data\\cfg\\basic.cfg"), "50");
+  EXPECT_FALSE(store.writeValue("GAME", "Difficulty", "70", ".\\data\\cfg\\basic.cfg"));
   const std::vector<WriteFailure> failures = store.takeFailures();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_TRUE(failures.front().permissionDenied) << failures.front().reason.toStdString();
@@ -141,7 +141,8 @@ TEST_F(WindowsFiles, AFailedWriteShowsItsMessageWithTheHintWhereItWasRefused) {
     test::RecordedMessages messages;
     Form1 form{messages};
 
-    form.react([&] { form.WriteINI("GAME", "Difficulty", "70", c.file); });
+    form.context().react(
+        [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", c.file); });
 
     QString text = "文件写入失败：" + c.file + "\r" + "修改未保存！";
     if (c.hint) text += "\r" + hint;

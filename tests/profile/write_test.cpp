@@ -37,10 +37,10 @@ TEST_P(Write, ChangesOneLine) {
   ScratchGame game(ScratchGame::Contents::Empty);
   writeBytes(game.path("a.cfg"), c.before);
   ProfileStore store;
-  EXPECT_TRUE(store.WriteINI(c.section, c.key, c.value, "a.cfg"));
+  EXPECT_TRUE(store.writeValue(c.section, c.key, c.value, "a.cfg"));
   EXPECT_TRUE(store.takeFailures().empty());
   EXPECT_EQ(readBytes(game.path("a.cfg")), c.after);
-  EXPECT_EQ(store.GetINI(c.section, c.key, "a.cfg"), c.value.trimmed());
+  EXPECT_EQ(store.readValue(c.section, c.key, "a.cfg"), c.value.trimmed());
 }
 
 const WriteCase kWriteCases[] = {
@@ -102,14 +102,14 @@ TEST(WriteShapes, UntouchedLinesStayByteIdentical) {
       ScratchGame game(ScratchGame::Contents::Empty);
       writeBytes(game.path("a.cfg"), bytes);
       ProfileStore store;
-      ASSERT_TRUE(store.WriteINI(write.section, write.key, write.value, "a.cfg"));
+      ASSERT_TRUE(store.writeValue(write.section, write.key, write.value, "a.cfg"));
       const QByteArray after = readBytes(game.path("a.cfg"));
       QList<QByteArray> touched;
       EXPECT_EQ(test::otherLinesChanged(bytes, after, &touched), "");
       ASSERT_FALSE(touched.isEmpty());
       EXPECT_TRUE(touched.last().toLower().startsWith(write.key.toLower().toLatin1() + "="))
           << touched.last().toStdString();
-      EXPECT_EQ(store.GetINI(write.section, write.key, "a.cfg"), write.value);
+      EXPECT_EQ(store.readValue(write.section, write.key, "a.cfg"), write.value);
     }
   }
 }
@@ -128,8 +128,8 @@ TEST(WriteShapes, TheValueAlreadyHeldLeavesTheFileAlone) {
   ProfileStore store;
   int replacements = 0;
   store.setReplaceObserver([&](const QString&) { ++replacements; });
-  EXPECT_TRUE(store.WriteINI("S", "k", "1 ;x", "a.cfg"));
-  EXPECT_TRUE(store.WriteINI("s", "E", "", "A.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "1 ;x", "a.cfg"));
+  EXPECT_TRUE(store.writeValue("s", "E", "", "A.cfg"));
   EXPECT_EQ(readBytes(path), "[S]\r\nk = 1 ;x\r\ne=\r\n");
   EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
   EXPECT_EQ(replacements, 0);
@@ -155,11 +155,11 @@ TEST(WriteShapes, GameFilesKeepEveryOtherByte) {
       if (section.isEmpty() || equals < 0) continue;
       const QString key = QString::fromLatin1(line.text.left(equals));
       const QByteArray before = readBytes(game.path("a.cfg"));
-      const QString value = store.GetINI(section, key, "a.cfg") + "9";
-      ASSERT_TRUE(store.WriteINI(section, key, value, "A.cfg"));
+      const QString value = store.readValue(section, key, "a.cfg") + "9";
+      ASSERT_TRUE(store.writeValue(section, key, value, "A.cfg"));
       EXPECT_EQ(test::otherLinesChanged(before, readBytes(game.path("a.cfg"))), "")
           << key.toStdString();
-      EXPECT_EQ(store.GetINI(section, key, "a.cfg"), value);
+      EXPECT_EQ(store.readValue(section, key, "a.cfg"), value);
       ++keys;
     }
     EXPECT_GT(keys, 70);
@@ -169,7 +169,7 @@ TEST(WriteShapes, GameFilesKeepEveryOtherByte) {
 TEST(WriteFile, MissingFileIsCreatedInItsFolder) {
   ScratchGame game(ScratchGame::Contents::Empty);
   ProfileStore store;
-  EXPECT_TRUE(store.WriteINI("S", "k", "v", "new.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "v", "new.cfg"));
   EXPECT_EQ(readBytes(game.path("new.cfg")), "[S]\r\nk=v\r\n");
 }
 

@@ -27,15 +27,15 @@ TEST_P(Read, ReturnsTheValue) {
   ScratchGame game(ScratchGame::Contents::Empty);
   writeBytes(game.path("a.cfg"), c.file);
   ProfileStore store;
-  EXPECT_EQ(store.GetINI(c.section, c.key, "a.cfg"), c.expected);
+  EXPECT_EQ(store.readValue(c.section, c.key, "a.cfg"), c.expected);
   EXPECT_EQ(store.holdsValue(c.section, c.key, "a.cfg"), !c.expected.isEmpty());
   // Among other keys of its section, read at once, also where a reaction keeps the file.
   const QStringList keys = {"no such key", c.key, c.key};
   const QStringList expected = {QString(), c.expected, c.expected};
-  EXPECT_EQ(store.GetINIs(c.section, keys, "a.cfg"), expected);
+  EXPECT_EQ(store.readValues(c.section, keys, "a.cfg"), expected);
   store.beginReaction();
-  EXPECT_EQ(store.GetINIs(c.section, keys, "a.cfg"), expected);
-  EXPECT_EQ(store.GetINI(c.section, c.key, "a.cfg"), c.expected);
+  EXPECT_EQ(store.readValues(c.section, keys, "a.cfg"), expected);
+  EXPECT_EQ(store.readValue(c.section, c.key, "a.cfg"), c.expected);
   EXPECT_TRUE(store.endReaction().empty());
 }
 

@@ -30,11 +30,11 @@ class Reaction : public ::testing::Test {
 #ifndef Q_OS_WIN
 TEST_F(Reaction, WritesOfOneFileLandInOneReplacement) {
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "a", "10", "./data/Cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "10", "./data/Cfg/basic.cfg"));
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "b", "20", ".\\data\\cfg\\basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "b", "20", ".\\data\\cfg\\basic.cfg"));
   EXPECT_TRUE(store.endReaction().empty());
-  EXPECT_EQ(store.GetINI("S", "a", "./DATA/cfg/BASIC.cfg"), "10");
+  EXPECT_EQ(store.readValue("S", "a", "./DATA/cfg/BASIC.cfg"), "10");
   EXPECT_TRUE(replaced.isEmpty());
   EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\na=1\r\nb=2\r\n");
   EXPECT_TRUE(store.endReaction().empty());
@@ -45,29 +45,29 @@ TEST_F(Reaction, WritesOfOneFileLandInOneReplacement) {
 
 TEST_F(Reaction, ReadsTheFileOnceAndAfreshInTheNext) {
   store.beginReaction();
-  EXPECT_EQ(store.GetINI("S", "a", "./data/Cfg/basic.cfg"), "1");
+  EXPECT_EQ(store.readValue("S", "a", "./data/Cfg/basic.cfg"), "1");
   writeBytes(game.settingsPath(), "[S]\r\na=7\r\n");
-  EXPECT_EQ(store.GetINI("S", "a", "./data/cfg/basic.cfg"), "1");
+  EXPECT_EQ(store.readValue("S", "a", "./data/cfg/basic.cfg"), "1");
   store.endReaction();
   store.beginReaction();
-  EXPECT_EQ(store.GetINI("S", "a", "./data/Cfg/basic.cfg"), "7");
+  EXPECT_EQ(store.readValue("S", "a", "./data/Cfg/basic.cfg"), "7");
   store.endReaction();
 }
 
 TEST_F(Reaction, UnchangedValueMakesNoReplacement) {
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "a", "1", "./data/Cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "1", "./data/Cfg/basic.cfg"));
   store.endReaction();
-  EXPECT_TRUE(store.WriteINI("S", "b", "2", "./data/Cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "b", "2", "./data/Cfg/basic.cfg"));
   EXPECT_TRUE(replaced.isEmpty());
 }
 
 TEST_F(Reaction, EachFileGetsItsOwnReplacement) {
   writeBytes(game.path("data/cfg/other.cfg"), "[S]\r\na=1\r\n");
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "a", "2", "./data/cfg/basic.cfg"));
-  EXPECT_TRUE(store.WriteINI("S", "a", "3", "./data/cfg/other.cfg"));
-  EXPECT_TRUE(store.WriteINI("S", "b", "4", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "2", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "3", "./data/cfg/other.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "b", "4", "./data/cfg/basic.cfg"));
   store.endReaction();
   replaced.sort();
   EXPECT_EQ(replaced, QStringList({game.settingsPath(), game.path("data/cfg/other.cfg")}));
@@ -75,12 +75,12 @@ TEST_F(Reaction, EachFileGetsItsOwnReplacement) {
 
 TEST_F(Reaction, CommitWritesEarly) {
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "a", "2", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "2", "./data/cfg/basic.cfg"));
   store.commit();
   EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\na=2\r\nb=2\r\n");
   store.commit();
   EXPECT_EQ(replaced.size(), 1) << "nothing new to commit";
-  EXPECT_TRUE(store.WriteINI("S", "b", "3", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "b", "3", "./data/cfg/basic.cfg"));
   store.endReaction();
   EXPECT_EQ(replaced.size(), 2);
   EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\na=2\r\nb=3\r\n");
@@ -88,15 +88,15 @@ TEST_F(Reaction, CommitWritesEarly) {
 
 TEST_F(Reaction, WritingBackTheOldValueMakesNoReplacement) {
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "a", "9", "./data/cfg/basic.cfg"));
-  EXPECT_TRUE(store.WriteINI("S", "a", "1", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "9", "./data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "a", "1", "./data/cfg/basic.cfg"));
   store.endReaction();
   EXPECT_TRUE(replaced.isEmpty());
 }
 
 TEST_F(Reaction, FailuresBelongToTheReactionOrToTheCallOutside) {
   store.beginReaction();
-  EXPECT_FALSE(store.WriteINI("S", "a", "x\ny", "./data/Cfg/basic.cfg"));
+  EXPECT_FALSE(store.writeValue("S", "a", "x\ny", "./data/Cfg/basic.cfg"));
   store.beginReaction();
   EXPECT_TRUE(store.endReaction().empty());
   const std::vector<WriteFailure> failures = store.endReaction();
@@ -105,7 +105,7 @@ TEST_F(Reaction, FailuresBelongToTheReactionOrToTheCallOutside) {
   EXPECT_FALSE(failures[0].permissionDenied);
   EXPECT_TRUE(store.takeFailures().empty());
 
-  EXPECT_FALSE(store.WriteINI("S", "a", "x", "./missing/basic.cfg"));
+  EXPECT_FALSE(store.writeValue("S", "a", "x", "./missing/basic.cfg"));
   ASSERT_EQ(store.takeFailures().size(), 1u);
   EXPECT_TRUE(store.takeFailures().empty());
 }

@@ -30,6 +30,12 @@ enum : quint32 {
   Invalid = 0xFFFFFFFF,  // what the query gives for an entry that is gone
 };
 
+// The program's own names of the bits that decide are Windows's bits.
+static_assert(quint32(kAttributeReadOnly) == quint32(ReadOnly));
+static_assert(quint32(kAttributeHidden) == quint32(Hidden));
+static_assert(quint32(kAttributeSystem) == quint32(System));
+static_assert(quint32(kAttributeDirectory) == quint32(Directory));
+
 TEST(CareerAttributes, ADirectoryCountsUnlessHiddenOrSystem) {
   const struct {
     const char* name;
@@ -58,13 +64,6 @@ TEST(CareerAttributes, ADirectoryCountsUnlessHiddenOrSystem) {
       {"no_such_entry", Invalid, false},
   };
   for (const auto& c : cases) EXPECT_EQ(countsAsCareerFolder(c.attributes), c.counts) << c.name;
-}
-
-TEST(CareerAttributes, TheProgramsBitsAreWindowsBits) {
-  EXPECT_EQ(quint32(kAttributeReadOnly), quint32(ReadOnly));
-  EXPECT_EQ(quint32(kAttributeHidden), quint32(Hidden));
-  EXPECT_EQ(quint32(kAttributeSystem), quint32(System));
-  EXPECT_EQ(quint32(kAttributeDirectory), quint32(Directory));
 }
 
 }  // namespace

@@ -17,6 +17,12 @@
 namespace brakvell {
 namespace {
 
+// The bits the program decides by are the file system's own.
+static_assert(quint32(kAttributeReadOnly) == FILE_ATTRIBUTE_READONLY);
+static_assert(quint32(kAttributeHidden) == FILE_ATTRIBUTE_HIDDEN);
+static_assert(quint32(kAttributeSystem) == FILE_ATTRIBUTE_SYSTEM);
+static_assert(quint32(kAttributeDirectory) == FILE_ATTRIBUTE_DIRECTORY);
+
 QStringList entriesOf(const ChoiceCombo* combo) {
   QStringList entries;
   for (int i = 0; i < combo->count(); ++i) entries.append(combo->itemText(i));
@@ -48,7 +54,7 @@ TEST(WindowsCareers, TheCareersRootLiesInTheShellsDocumentsFolder) {
   test::RecordedMessages messages;
   Form1 form(messages);
   form.career().scan();
-  EXPECT_EQ(form.career().CareersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
+  EXPECT_EQ(form.career().careersRoot(), documents + "\\SH3\\data\\cfg\\Careers\\");
 }
 
 TEST(WindowsCareers, FoldersCountByTheirAttributes) {
@@ -97,8 +103,8 @@ TEST(WindowsCareers, AChosenCareerIsReadThroughItsMixedSeparators) {
 
   test::chooseByMouse(combo, 0);
 
-  EXPECT_TRUE(window.form.career().CareerFilePath().endsWith("\\Careers\\Kaleun/careers.cfg"))
-      << window.form.career().CareerFilePath().toStdString();
+  EXPECT_TRUE(window.form.career().careerFilePath().endsWith("\\Careers\\Kaleun/careers.cfg"))
+      << window.form.career().careerFilePath().toStdString();
   EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 2);
 }
 

@@ -49,9 +49,9 @@ TEST_F(Files, SpellingsOfOnePath) {
       {"nowhere/basic.cfg", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(store.GetINI("S", "k", c.path), c.value) << c.path.toStdString();
+    EXPECT_EQ(store.readValue("S", "k", c.path), c.value) << c.path.toStdString();
     store.beginReaction();
-    EXPECT_EQ(store.GetINI("S", "k", c.path), c.value) << c.path.toStdString();
+    EXPECT_EQ(store.readValue("S", "k", c.path), c.value) << c.path.toStdString();
     store.endReaction();
   }
 }
@@ -61,21 +61,21 @@ TEST_F(Files, SpellingsOfOnePath) {
 // (windows.WindowsFiles covers Windows).
 #ifndef Q_OS_WIN
 TEST_F(Files, NewFileGoesIntoTheMatchedFolderAsSpelled) {
-  EXPECT_TRUE(store.WriteINI("S", "k", "2", "DATA\\CFG/New.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "2", "DATA\\CFG/New.cfg"));
   QStringList files = QDir(game.path("data/cfg")).entryList(QDir::Files);
   files.sort();
   EXPECT_EQ(files, QStringList({"New.cfg", "basic.cfg"}));
   EXPECT_EQ(readBytes(game.path("data/cfg/New.cfg")), "[S]\r\nk=2\r\n");
-  EXPECT_EQ(store.GetINI("S", "k", "data/cfg/NEW.CFG"), "2");
+  EXPECT_EQ(store.readValue("S", "k", "data/cfg/NEW.CFG"), "2");
   EXPECT_EQ(replaced, QStringList{game.path("data/cfg/New.cfg")});
 }
 #endif
 
 TEST_F(Files, NewFileSpelledTwoWaysInOneReactionIsOneFile) {
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "a", "1", "data/cfg/New.cfg"));
-  EXPECT_TRUE(store.WriteINI("S", "b", "2", "./Data/cfg/NEW.cfg"));
-  EXPECT_EQ(store.GetINI("S", "a", "data/cfg/new.CFG"), "1");
+  EXPECT_TRUE(store.writeValue("S", "a", "1", "data/cfg/New.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "b", "2", "./Data/cfg/NEW.cfg"));
+  EXPECT_EQ(store.readValue("S", "a", "data/cfg/new.CFG"), "1");
   EXPECT_TRUE(store.endReaction().empty());
   EXPECT_EQ(replaced.size(), 1);
   EXPECT_EQ(readBytes(game.path("data/cfg/New.cfg")), "[S]\r\na=1\r\nb=2\r\n");
@@ -84,9 +84,9 @@ TEST_F(Files, NewFileSpelledTwoWaysInOneReactionIsOneFile) {
 TEST_F(Files, RelativePathsFollowTheWorkingDirectory) {
   ScratchGame other(ScratchGame::Contents::Empty);
   writeBytes(other.path("data/cfg/basic.cfg"), "[S]\r\nk=other\r\n");
-  EXPECT_EQ(store.GetINI("S", "k", "./data/Cfg/basic.cfg"), "other");
+  EXPECT_EQ(store.readValue("S", "k", "./data/Cfg/basic.cfg"), "other");
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "k", "3", "./data/Cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "3", "./data/Cfg/basic.cfg"));
   store.endReaction();
   EXPECT_EQ(readBytes(other.path("data/cfg/basic.cfg")), "[S]\r\nk=3\r\n");
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.cfg")), "[S]\r\nk=1\r\n");
@@ -98,8 +98,8 @@ TEST_F(Files, LinkStaysALinkAndItsTargetIsWritten) {
   const QString link = game.path("data/cfg/link.cfg");
   ASSERT_TRUE(QFile::link("basic.cfg", link));
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "k", "2", "data/cfg/LINK.cfg"));
-  EXPECT_TRUE(store.WriteINI("S", "j", "3", "data/cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "2", "data/cfg/LINK.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "j", "3", "data/cfg/basic.cfg"));
   EXPECT_TRUE(store.endReaction().empty());
   EXPECT_EQ(replaced.size(), 1) << "both spellings share one edit";
   EXPECT_EQ(QFileInfo(link).symLinkTarget(), game.path("data/cfg/basic.cfg"));
@@ -114,7 +114,7 @@ TEST_F(Files, PermissionsAreKept) {
   const auto mode =
       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
   ASSERT_TRUE(QFile::setPermissions(path, mode));
-  EXPECT_TRUE(store.WriteINI("S", "k", "2", path));
+  EXPECT_TRUE(store.writeValue("S", "k", "2", path));
   EXPECT_EQ(QFile::permissions(path), mode);
   EXPECT_TRUE(store.copyFile("Dup/a.cfg", path));
   EXPECT_EQ(QFile::permissions(path), mode);
@@ -160,10 +160,10 @@ TEST_F(Files, CopyIntoALinkWritesItsTarget) {
 #ifndef Q_OS_WIN
 TEST_F(Files, CopyCommitsPendingWritesOfBothFilesFirst) {
   store.beginReaction();
-  EXPECT_TRUE(store.WriteINI("S", "k", "2", "./data/Cfg/basic.cfg"));
-  EXPECT_TRUE(store.WriteINI("S", "k", "pending", "./data/cfg/basic.baa"));
+  EXPECT_TRUE(store.writeValue("S", "k", "2", "./data/Cfg/basic.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "pending", "./data/cfg/basic.baa"));
   EXPECT_TRUE(store.copyFile("./data/cfg/basic.cfg", "./data/cfg/basic.baa"));
-  EXPECT_EQ(store.GetINI("S", "k", "./data/cfg/basic.baa"), "2");
+  EXPECT_EQ(store.readValue("S", "k", "./data/cfg/basic.baa"), "2");
   EXPECT_TRUE(store.endReaction().empty());
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), "[S]\r\nk=2\r\n");
   const QString cfg = game.path("data/cfg/basic.cfg"), baa = game.path("data/cfg/basic.baa");

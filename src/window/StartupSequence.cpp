@@ -1,24 +1,25 @@
 // The start-up sequence, run before the window is shown.
 #include <QLabel>
 
-#include "app/Form1.h"
+#include "app/GameFiles.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 
 bool Form1::startUp() {
   // The one message on both ways out; the caller ends the program after it.
   const auto fail = [this] {
-    messages_.show(QStringLiteral("出错"),
-                   QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录"));
+    context_.messages().show(QStringLiteral("出错"),
+                             QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录"));
     return false;
   };
 
   career().scan();
 
-  if (!profile_.isPlainFile(QStringLiteral("./data/cfg/basic.cfg"))) return fail();
+  if (!context_.profile().isPlainFile(kStartUpSettingsFile)) return fail();
   // Before the fatigue step writes: a first backup holds the file as the player had it
   // (hand-tuned fatigue values included), and without a backup nothing is written at all.
   if (!backup().makeIfMissing()) return fail();

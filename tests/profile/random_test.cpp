@@ -160,7 +160,7 @@ std::string checkReads(const QString& file, const Model& model) {
     for (const QString& key : kKeys) {
       const auto it = model.find(slot(section, key));
       const QString expected = it == model.end() ? QString() : it->second;
-      const QString got = fresh.GetINI(section, key, file);
+      const QString got = fresh.readValue(section, key, file);
       if (got != expected)
         return QString("[%1] %2: read \"%3\", expected \"%4\"")
             .arg(section, key, got, expected)
@@ -190,15 +190,15 @@ TEST(Random, OperationsFollowTheModel) {
       const auto it = file.model.find(slot(section, key));
       if (random.chance(40)) {
         const QString expected = it == file.model.end() ? QString() : it->second;
-        ASSERT_EQ(single.GetINI(section, key, "a.cfg"), expected);
-        ASSERT_EQ(reacting.GetINI(section, key, "B.cfg"), expected);
+        ASSERT_EQ(single.readValue(section, key, "a.cfg"), expected);
+        ASSERT_EQ(reacting.readValue(section, key, "B.cfg"), expected);
         continue;
       }
       const QString value = random.value();
       const bool unchanged = it != file.model.end() && it->second == value;
       const QByteArray before = readBytes(game.path("a.cfg"));
-      ASSERT_TRUE(single.WriteINI(section, key, value, "a.cfg"));
-      ASSERT_TRUE(reacting.WriteINI(section, key, value, ".\\b.cfg"));
+      ASSERT_TRUE(single.writeValue(section, key, value, "a.cfg"));
+      ASSERT_TRUE(reacting.writeValue(section, key, value, ".\\b.cfg"));
       const QByteArray after = readBytes(game.path("a.cfg"));
       file.model[slot(section, key)] = trimmedBlanks(value);
       if (unchanged) {
@@ -211,7 +211,7 @@ TEST(Random, OperationsFollowTheModel) {
           << after.toStdString();
       ASSERT_TRUE(touched.last().endsWith("=" + gbk(value))) << touched.last().toStdString();
       ASSERT_EQ(checkReads("a.cfg", file.model), "") << after.toStdString();
-      ASSERT_EQ(reacting.GetINI(section, key, "b.cfg"), trimmedBlanks(value));
+      ASSERT_EQ(reacting.readValue(section, key, "b.cfg"), trimmedBlanks(value));
     }
     ASSERT_TRUE(reacting.endReaction().empty());
     EXPECT_LE(replacements, 1);

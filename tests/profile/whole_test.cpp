@@ -33,10 +33,10 @@ TEST_F(WholeWrites, AFileThatCannotBeWrittenStopsTheOtherFilesOfTheReaction) {
     const QString blocked = dir.filePath("blocked.cfg");
     ASSERT_TRUE(QDir().mkpath(blocked));  // a folder where the file should be
     store.beginReaction();
-    if (blockedFirst) store.WriteINI("C", "k", "2", blocked);
-    store.WriteINI("A", "k", "2", a);
-    store.WriteINI("B", "k", "2", b);
-    if (!blockedFirst) store.WriteINI("C", "k", "2", blocked);
+    if (blockedFirst) store.writeValue("C", "k", "2", blocked);
+    store.writeValue("A", "k", "2", a);
+    store.writeValue("B", "k", "2", b);
+    if (!blockedFirst) store.writeValue("C", "k", "2", blocked);
     const auto failures = store.endReaction();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures.front().file, blocked);
@@ -46,8 +46,8 @@ TEST_F(WholeWrites, AFileThatCannotBeWrittenStopsTheOtherFilesOfTheReaction) {
   }
   // Without the fault the same writes land.
   store.beginReaction();
-  store.WriteINI("A", "k", "2", a);
-  store.WriteINI("B", "k", "2", b);
+  store.writeValue("A", "k", "2", a);
+  store.writeValue("B", "k", "2", b);
   EXPECT_TRUE(store.endReaction().empty());
   EXPECT_EQ(readBytes(a), "[A]\r\nk=2\r\n");
   EXPECT_EQ(readBytes(b), "[B]\r\nk=2\r\n");
@@ -64,8 +64,8 @@ TEST_F(WholeWrites, AFullDiskLeavesEveryFileAsItWas) {
     {
       const test::FileSizeLimit full(12);
       if (inReaction) store.beginReaction();
-      store.WriteINI("A", "longer", "value", a);
-      store.WriteINI("B", "k", "2", b);
+      store.writeValue("A", "longer", "value", a);
+      store.writeValue("B", "k", "2", b);
       failures = inReaction ? store.endReaction() : store.takeFailures();
     }
     ASSERT_FALSE(failures.empty());

@@ -1,0 +1,60 @@
+// What the window hands every editor: its controls by name, the reactions that run on
+// them, the profile store and the message boxes.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "app/Messages.h"
+#include "profile/ProfileStore.h"
+
+class QAbstractButton;
+
+namespace brakvell {
+
+class ChoiceCombo;
+class ChoiceList;
+class ChoiceCheck;
+
+class EditorContext {
+ public:
+  // `controls` is the widget that holds every control (the window); the context lives no
+  // longer than it.
+  EditorContext(QWidget& controls, Messages& messages);
+  EditorContext(const EditorContext&) = delete;
+  EditorContext& operator=(const EditorContext&) = delete;
+
+  // The control with that object name. Every control of the window exists before the
+  // editors are made; asking for a missing name or the wrong type is a programming error.
+  template <class T>
+  T* control(const QString& name) const {
+    T* found = controls_.findChild<T*>(name);
+    Q_ASSERT_X(found, "EditorContext::control", qPrintable(name));
+    return found;
+  }
+
+  ProfileStore& profile() { return profile_; }
+  Messages& messages() { return messages_; }
+
+  // Runs `reaction` as one reaction of the program: one profile edit, committed at its
+  // end (nested reactions share it), and a failed write reported in one message box.
+  void react(const std::function<void()>& reaction);
+
+  // Wire a control's reaction; each runs through react().
+  void onChoice(ChoiceCombo* combo, std::function<void()> reaction);
+  void onChoice(ChoiceList* list, std::function<void()> reaction);
+  void onChoice(ChoiceCheck* check, std::function<void()> reaction);
+  void onClick(QAbstractButton* button, std::function<void()> reaction);
+
+ private:
+  void reportFailures(const std::vector<WriteFailure>& failures);
+
+  QWidget& controls_;
+  Messages& messages_;
+  ProfileStore profile_;
+};
+
+}  // namespace brakvell

@@ -1,4 +1,0 @@
-// The tool's standard input, output and error carry bytes as they are, on every system.
-#pragma once
-
-void useBinaryStandardStreams();
