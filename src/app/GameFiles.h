@@ -16,6 +16,9 @@ inline const QString kSettingsBackup = QStringLiteral("./data/cfg/basic.baa");
 // The start-up's test for the backup spells it the Windows way, which matches everywhere.
 inline const QString kSettingsBackupAsTested = QStringLiteral(".\\data\\cfg\\basic.baa");
 
+// Appended to the documents folder, `\`-separated as the career paths built on it; every
+// career path and message starts with it.
+inline const QString kCareersInDocuments = QStringLiteral("\\SH3\\data\\cfg\\Careers\\");
 // Appended with `/` to a career folder's `\`-separated path; failed writes show the result.
 inline const QString kCareerFileInCareer = QStringLiteral("/careers.cfg");
 // The patrol file beside it, appended the same way for the same reason.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/GameFiles.h"
 #include "profile/ProfilePath.h"
 
 namespace brakvell {
@@ -14,7 +15,7 @@ bool countsAsCareerFolder(quint32 attributes) {
 }
 
 QString careersRootOf(const QString& documentsFolder) {
-  return documentsFolder + QStringLiteral("\\SH3\\data\\cfg\\Careers\\");
+  return documentsFolder + kCareersInDocuments;
 }
 
 QString existingFolder(const QString& path) {
