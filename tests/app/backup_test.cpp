@@ -42,36 +42,36 @@ class Restore : public ::testing::Test {
   ScratchGame game{ScratchGame::Contents::Empty};
   test::RecordedMessages messages;
   Form1 form{messages};
-  QPushButton* command1 = form.control<QPushButton>("Command1");
+  QPushButton* restoreButton = form.control<QPushButton>("Command1");
 };
 
 TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
-  auto* combo3 = form.control<ChoiceCombo>("Combo3");
-  auto* combo4 = form.control<ChoiceCombo>("Combo4");
+  auto* tubeList = form.control<ChoiceCombo>("Combo3");
+  auto* tubeTypeList = form.control<ChoiceCombo>("Combo4");
   test::chooseText(form.control<ChoiceCombo>("Combo1"), "VIIC");
   test::chooseText(form.control<ChoiceCombo>("Combo2"), "1939");
-  test::chooseText(combo3, "第1鱼雷管");
-  ASSERT_EQ(combo4->shownText(), "T II (g7e)");
-  test::chooseText(combo4, "T V (g7es)");
+  test::chooseText(tubeList, "第1鱼雷管");
+  ASSERT_EQ(tubeTypeList->shownText(), "T II (g7e)");
+  test::chooseText(tubeTypeList, "T V (g7es)");
   ASSERT_EQ(form.context().profile().readValue("SUBMARINE_AMMO3", "ForeTube00", kSettings), "6");
 
-  test::click(command1);
+  test::click(restoreButton);
 
   EXPECT_EQ(game.settings(), kFirstSettings);
-  EXPECT_EQ(combo4->shownText(), "T V (g7es)");
-  test::chooseText(combo3, "第1鱼雷管");
-  EXPECT_EQ(combo4->shownText(), "T II (g7e)");
+  EXPECT_EQ(tubeTypeList->shownText(), "T V (g7es)");
+  test::chooseText(tubeList, "第1鱼雷管");
+  EXPECT_EQ(tubeTypeList->shownText(), "T II (g7e)");
 }
 
 TEST_F(Restore, ChangesNoControlUntilTheNextStart) {
-  auto* check1 = form.control<ChoiceCheck>("Check1");
-  test::click(check1);
+  auto* fatigueOffBox = form.control<ChoiceCheck>("Check1");
+  test::click(fatigueOffBox);
   ASSERT_NE(game.settings(), kFirstSettings);
 
-  test::click(command1);
+  test::click(restoreButton);
 
   EXPECT_EQ(game.settings(), kFirstSettings);
-  EXPECT_TRUE(check1->isChecked());
+  EXPECT_TRUE(fatigueOffBox->isChecked());
   test::RecordedMessages nextMessages;
   Form1 nextStart(nextMessages);
   ASSERT_TRUE(nextStart.startUp());
@@ -96,7 +96,7 @@ TEST_P(RestoreFails, ReportsAndKeepsTheSettings) {
   GetParam().prepare(game);
 
   const auto pressCommand1 = [&] {
-    test::click(command1);
+    test::click(restoreButton);
     return messages.take() == std::vector<Message>{kRestoreFailed} ? 0 : 1;
   };
 

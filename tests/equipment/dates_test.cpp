@@ -47,10 +47,10 @@ class EquipmentNames : public test::EquipmentTest {
 };
 
 TEST_F(EquipmentNames, ListShowsTheChosenCategoryInKeyOrder) {
-  auto* combo12 = window.control<ChoiceCombo>("Combo12");
-  auto* list1 = window.control<ChoiceList>("List1");
-  auto* combo13 = window.control<ChoiceCombo>("Combo13");
-  EXPECT_FALSE(combo13->isEnabled());
+  auto* categoryList = window.control<ChoiceCombo>("Combo12");
+  auto* nameList = window.control<ChoiceList>("List1");
+  auto* yearList = window.control<ChoiceCombo>("Combo13");
+  EXPECT_FALSE(yearList->isEnabled());
 
   // In this order: each choice must clear what the one before listed.
   const struct {
@@ -64,9 +64,9 @@ TEST_F(EquipmentNames, ListShowsTheChosenCategoryInKeyOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
-    test::chooseText(combo12, QString::fromUtf8(c.category));
-    EXPECT_EQ(entries(list1), c.names);
-    EXPECT_TRUE(combo13->isEnabled());
+    test::chooseText(categoryList, QString::fromUtf8(c.category));
+    EXPECT_EQ(entries(nameList), c.names);
+    EXPECT_TRUE(yearList->isEnabled());
   }
   EXPECT_EQ(window.settings(), kNamesFile);
   EXPECT_EQ(window.replacements, 0);
@@ -88,12 +88,12 @@ TEST(EquipmentYears, ChangeWritesTheYearOnlyIntoOneDigitKeysThatHoldOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
     EquipmentWindow window(c.before);
-    auto* command3 = window.control<QPushButton>("Command3");
+    auto* changeButton = window.control<QPushButton>("Command3");
     test::chooseText(window.control<ChoiceCombo>("Combo12"), QString::fromUtf8(c.category));
-    EXPECT_FALSE(command3->isEnabled());
+    EXPECT_FALSE(changeButton->isEnabled());
     test::chooseText(window.control<ChoiceCombo>("Combo13"), "1943");
     EXPECT_EQ(window.settings(), c.before);
-    test::click(command3);
+    test::click(changeButton);
     EXPECT_EQ(window.settings(), c.after);
     EXPECT_EQ(window.replacements, 1);
   }
@@ -104,15 +104,15 @@ TEST(EquipmentYears, ChosenYearStaysForTheNextCategory) {
       "[EQUIP1]\nYear0=1940\n"
       "[SPECIAL1]\nyear1=1941\n";
   EquipmentWindow window(before);
-  auto* combo12 = window.control<ChoiceCombo>("Combo12");
-  auto* command3 = window.control<QPushButton>("Command3");
-  test::chooseText(combo12, "电池组");
+  auto* categoryList = window.control<ChoiceCombo>("Combo12");
+  auto* changeButton = window.control<QPushButton>("Command3");
+  test::chooseText(categoryList, "电池组");
   test::chooseText(window.control<ChoiceCombo>("Combo13"), "1945");
-  test::chooseText(combo12, "反雷达涂层");
-  test::click(command3);
+  test::chooseText(categoryList, "反雷达涂层");
+  test::click(changeButton);
   EXPECT_EQ(window.settings(), "[EQUIP1]\nYear0=1940\n[SPECIAL1]\nyear1=1945\n");
-  test::chooseText(combo12, "电池组");
-  test::click(command3);
+  test::chooseText(categoryList, "电池组");
+  test::click(changeButton);
   EXPECT_EQ(window.settings(), "[EQUIP1]\nYear0=1945\n[SPECIAL1]\nyear1=1945\n");
 }
 
@@ -120,9 +120,9 @@ class EquipmentDemo : public test::EquipmentTest {};
 
 TEST_F(EquipmentDemo, ListsAndChangesTheDemoCategories) {
   const QByteArray before = window.settings();
-  auto* combo12 = window.control<ChoiceCombo>("Combo12");
-  auto* list1 = window.control<ChoiceList>("List1");
-  auto* command3 = window.control<QPushButton>("Command3");
+  auto* categoryList = window.control<ChoiceCombo>("Combo12");
+  auto* nameList = window.control<ChoiceList>("List1");
+  auto* changeButton = window.control<QPushButton>("Command3");
 
   const struct {
     const char* category;
@@ -135,17 +135,17 @@ TEST_F(EquipmentDemo, ListsAndChangesTheDemoCategories) {
   };
   for (const auto& c : lists) {
     SCOPED_TRACE(c.category);
-    test::chooseText(combo12, QString::fromUtf8(c.category));
-    EXPECT_EQ(entries(list1), c.names);
+    test::chooseText(categoryList, QString::fromUtf8(c.category));
+    EXPECT_EQ(entries(nameList), c.names);
   }
   EXPECT_EQ(window.settings(), before);
 
-  test::chooseText(combo12, "听音器");
+  test::chooseText(categoryList, "听音器");
   test::chooseText(window.control<ChoiceCombo>("Combo13"), "1943");
-  test::click(command3);
+  test::click(changeButton);
   for (const char* category : {"雷达预警系统", "反声纳涂层"}) {
-    test::chooseText(combo12, QString::fromUtf8(category));
-    test::click(command3);
+    test::chooseText(categoryList, QString::fromUtf8(category));
+    test::click(changeButton);
   }
   EXPECT_EQ(window.settings(), test::withLines(before, {
                                                            {"EQUIP2", "Year0=1939", "Year0=1943"},

@@ -93,17 +93,17 @@ class FatigueSwitchTest : public test::WindowTest<> {
     window.game.setSettings(settingsAt(Stage::Before));
   }
 
-  ChoiceCheck* check1 = window.control<ChoiceCheck>("Check1");
+  ChoiceCheck* fatigueOffBox = window.control<ChoiceCheck>("Check1");
 };
 
 TEST_F(FatigueSwitchTest, SwitchingOffThenOnRewritesThePresentKeysInOneEditEach) {
-  test::click(check1);
-  EXPECT_TRUE(check1->isChecked());
+  test::click(fatigueOffBox);
+  EXPECT_TRUE(fatigueOffBox->isChecked());
   EXPECT_EQ(window.game.settings(), settingsAt(Stage::Off));
   EXPECT_EQ(window.replacements, 1);
 
-  test::click(check1);
-  EXPECT_FALSE(check1->isChecked());
+  test::click(fatigueOffBox);
+  EXPECT_FALSE(fatigueOffBox->isChecked());
   EXPECT_EQ(window.game.settings(), settingsAt(Stage::On));
   EXPECT_EQ(window.replacements, 2);
 }
@@ -112,10 +112,10 @@ TEST_F(FatigueSwitchTest, WithoutTheSectionOnlySwitchingOnWrites) {
   const QByteArray other = toCrlf("[GENERAL]\nSpecificFactor60=0.5\n");
   window.game.setSettings(other);
 
-  test::click(check1);
+  test::click(fatigueOffBox);
   EXPECT_EQ(window.game.settings(), other);
 
-  test::click(check1);
+  test::click(fatigueOffBox);
   EXPECT_EQ(window.game.settings(),
             other + toCrlf("[FATIGUE_COEF]\n"
                            "SpecificFactor00=0.04\nSpecificFactor10=0.01\nSpecificFactor11=0.02\n"
@@ -138,8 +138,8 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
                                               "请检查文件是否只读，或以管理员身份运行本程序")}};
 
   const auto clickCheck1 = [&] {
-    test::click(check1);
-    if (!check1->isChecked()) return 1;
+    test::click(fatigueOffBox);
+    if (!fatigueOffBox->isChecked()) return 1;
     return window.messages.take() == expected ? 0 : 2;
   };
 

@@ -31,8 +31,8 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 }
 
 Shown shownDate(const EquipmentWindow& window) {
-  const auto* combo10 = window.control<ChoiceCombo>("Combo10");
-  return {combo10->selectedIndex(), combo10->shownText(),
+  const auto* yearList = window.control<ChoiceCombo>("Combo10");
+  return {yearList->selectedIndex(), yearList->shownText(),
           window.control<ChoiceCombo>("Combo11")->shownText()};
 }
 
@@ -116,9 +116,9 @@ TEST(GunDate, YearThatIsNoNumberLeavesTheYearUnselectedAndWritesNoDate) {
         "[AMMO_TYPE5]\n" +
         year + "Month=7\nAA=900\n";
     EquipmentWindow window(file);
-    auto* combo9 = window.control<ChoiceCombo>("Combo9");
-    test::chooseText(combo9, "10.5cm SK C/32");
-    test::chooseText(combo9, "2cm FK C/38 Flakvierling");
+    auto* gunList = window.control<ChoiceCombo>("Combo9");
+    test::chooseText(gunList, "10.5cm SK C/32");
+    test::chooseText(gunList, "2cm FK C/38 Flakvierling");
     EXPECT_EQ(shownDate(window), (Shown{-1, "", "7"}));
     EXPECT_EQ(window.control<QLineEdit>("Text4")->text(), "900");
     EXPECT_EQ(window.settings(), file);
@@ -144,10 +144,10 @@ TEST(GunCounts, OnlyTypesWithACountAreShownAndConfirmed) {
       "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=120\nHE=80\nSS=40\nAA=300\n"
       "[AMMO_TYPE3]\nYear=1943\nMonth=2\nAP=100\nHE=50\nSS=\nCaliber=37\n";
   EquipmentWindow window(file);
-  auto* combo9 = window.control<ChoiceCombo>("Combo9");
-  test::chooseText(combo9, "10.5cm SK C/32");
+  auto* gunList = window.control<ChoiceCombo>("Combo9");
+  test::chooseText(gunList, "10.5cm SK C/32");
   EXPECT_EQ(shownTypes(window), (std::vector{true, true, true, true}));
-  test::chooseText(combo9, "3.7cm FK M 42");
+  test::chooseText(gunList, "3.7cm FK M 42");
   EXPECT_EQ(shownTypes(window), (std::vector{true, true, false, false}));
   EXPECT_EQ(window.control<QLineEdit>("Text1")->text(), "100");
   EXPECT_EQ(window.control<QLineEdit>("Text2")->text(), "50");
@@ -172,15 +172,15 @@ TEST(GunCounts, ConfirmButtonAppearsAtTheFirstClickIntoAnyCountBox) {
   for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
     SCOPED_TRACE(box);
     EquipmentWindow window(file);
-    auto* combo9 = window.control<ChoiceCombo>("Combo9");
-    auto* command2 = window.control<QPushButton>("Command2");
-    test::chooseText(combo9, "3.7cm SK C/30");
+    auto* gunList = window.control<ChoiceCombo>("Combo9");
+    auto* confirmButton = window.control<QPushButton>("Command2");
+    test::chooseText(gunList, "3.7cm SK C/30");
     test::replaceText(window.control<QLineEdit>(box), "11");
-    EXPECT_FALSE(command2->isVisible());
+    EXPECT_FALSE(confirmButton->isVisible());
     test::click(window.control<QLineEdit>(box));
-    EXPECT_TRUE(command2->isVisible());
-    test::chooseText(combo9, "2cm FK C/30");
-    EXPECT_TRUE(command2->isVisible());
+    EXPECT_TRUE(confirmButton->isVisible());
+    test::chooseText(gunList, "2cm FK C/30");
+    EXPECT_TRUE(confirmButton->isVisible());
     EXPECT_EQ(window.settings(), file);
   }
 }
@@ -191,15 +191,15 @@ TEST(GunCounts, AGunWithOnlyAnAaCountCanBeSaved) {
       "[AMMO_TYPE7]\nYear=1940\nMonth=1\nAP=10\nHE=20\n"
       "[AMMO_TYPE8]\nYear=1941\nMonth=2\nAA=30\n";
   EquipmentWindow window(file);
-  auto* command2 = window.control<QPushButton>("Command2");
+  auto* confirmButton = window.control<QPushButton>("Command2");
   test::chooseText(window.control<ChoiceCombo>("Combo9"), "2cm FK C/30");
   ASSERT_EQ(shownTypes(window), (std::vector{false, false, false, true}));
-  ASSERT_FALSE(command2->isVisible());
+  ASSERT_FALSE(confirmButton->isVisible());
 
   test::click(window.control<QLineEdit>("Text4"));
   test::replaceText(window.control<QLineEdit>("Text4"), "45");
-  ASSERT_TRUE(command2->isVisible());
-  test::click(command2);
+  ASSERT_TRUE(confirmButton->isVisible());
+  test::click(confirmButton);
 
   EXPECT_EQ(window.settings(), test::withLines(file, {{"AMMO_TYPE8", "AA=30", "AA=45"}}));
 }
@@ -254,7 +254,7 @@ class GunDemo : public test::EquipmentTest {};
 
 TEST_F(GunDemo, ViewsAndEditsTheDemoGuns) {
   const QByteArray before = window.settings();
-  auto* combo9 = window.control<ChoiceCombo>("Combo9");
+  auto* gunList = window.control<ChoiceCombo>("Combo9");
 
   const struct {
     const char* gun;
@@ -269,7 +269,7 @@ TEST_F(GunDemo, ViewsAndEditsTheDemoGuns) {
   };
   for (const auto& c : views) {
     SCOPED_TRACE(c.gun);
-    test::chooseText(combo9, c.gun);
+    test::chooseText(gunList, c.gun);
     EXPECT_EQ(shownDate(window), c.date);
     EXPECT_EQ(shownTypes(window), c.types);
   }
