@@ -12,10 +12,11 @@ SettingsBackup::SettingsBackup(EditorContext& context) : context_(context) {
                    [this] { restore(); });
 }
 
-// A folder (or, on Windows, a hidden or system file) of that name counts as missing;
-// the copy over it then fails and start-up ends.
+// Any file of that name is the backup, hidden, system or read-only: a copy over a hidden
+// one would lose the only copy of the first settings. A folder of that name counts as
+// missing; the copy over it then fails and start-up ends.
 bool SettingsBackup::makeIfMissing() {
-  if (context_.profile().isPlainFile(kSettingsBackupAsTested)) return true;
+  if (context_.profile().fileExists(kSettingsBackupAsTested)) return true;
   return context_.profile().copyFile(kStartUpSettingsFile, kSettingsBackup);
 }
 

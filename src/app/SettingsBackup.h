@@ -10,7 +10,7 @@ class SettingsBackup {
   explicit SettingsBackup(EditorContext& context);
 
   // At start-up, before anything is written: copies the settings file to basic.baa
-  // unless a plain file of that name exists. False when the copy failed.
+  // unless a file of that name exists, whatever its attributes. False when the copy failed.
   bool makeIfMissing();
 
  private:

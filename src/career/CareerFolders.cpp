@@ -14,6 +14,21 @@ bool countsAsCareerFolder(quint32 attributes) {
          !(attributes & (kAttributeHidden | kAttributeSystem));
 }
 
+bool windowsOpensAsItself(const QString& name) {
+  if (name.endsWith(u'.') || name.endsWith(u' ')) return false;
+  // The device is named by what comes before the first dot, spaces before the dot dropped.
+  QStringView device = QStringView(name).left(name.indexOf(u'.'));
+  while (device.endsWith(u' ')) device.chop(1);
+  for (const char16_t* reserved : {u"CON", u"PRN", u"AUX", u"NUL"})
+    if (device.compare(QStringView(reserved), Qt::CaseInsensitive) == 0) return false;
+  // Windows counts the superscript digits one to three among the port numbers as well.
+  const bool port = device.size() == 4 &&
+                    (device.startsWith(u"COM", Qt::CaseInsensitive) ||
+                     device.startsWith(u"LPT", Qt::CaseInsensitive)) &&
+                    QStringView(u"123456789\u00B9\u00B2\u00B3").contains(device.back());
+  return !port;
+}
+
 QString careersRootOf(const QString& documentsFolder) {
   return documentsFolder + kCareersInDocuments;
 }

@@ -14,9 +14,9 @@ class FolderListing {
  public:
   virtual ~FolderListing() = default;
   // The names of the entries of `folder` that count as career folders, in listing order.
-  // On Windows: those whose attributes countAsCareerFolder(). Elsewhere: a directory, not
-  // a symbolic link, not hidden (no leading "."), and writable by its owner. Empty when
-  // `folder` cannot be listed.
+  // On Windows: those whose attributes countAsCareerFolder() and whose names
+  // windowsOpensAsItself(). Elsewhere: a directory, not a symbolic link, not hidden (no
+  // leading "."), and writable by its owner. Empty when `folder` cannot be listed.
   virtual QStringList careerFolders(const QString& folder) const = 0;
 };
 
@@ -32,6 +32,13 @@ enum FileAttribute : quint32 {
 // a synced documents folder marks each of its folders (pinned, recall on access, reparse
 // point, offline), an archive or read-only bit does not make a folder less of a career.
 bool countsAsCareerFolder(quint32 attributes);
+
+// False for a name that Windows does not open as itself: a trailing dot or space is dropped
+// ("Atlantic." opens "Atlantic"), and a reserved device name (CON, PRN, AUX, NUL, COM1 to COM9,
+// LPT1 to LPT9, the last two also with a superscript digit one to three; in any letter case, also
+// before an extension as in "con.txt") opens the device. A career of such a name would be read and
+// saved elsewhere, or not at all.
+bool windowsOpensAsItself(const QString& name);
 
 std::unique_ptr<FolderListing> systemFolderListing();
 

@@ -1,4 +1,5 @@
-// Career folders on Windows: listed with their attributes, hidden and system ones left out.
+// Career folders on Windows: listed with their attributes, hidden and system ones left out,
+// and those whose names Windows would take for another file or a device.
 #include "career/CareerFolders.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ class WindowsFolderListing : public FolderListing {
     QStringList names;
     do {
       const QString name = QString::fromWCharArray(entry.cFileName);
-      if (name != u"." && name != u".." && countsAsCareerFolder(entry.dwFileAttributes))
+      if (name != u"." && name != u".." && countsAsCareerFolder(entry.dwFileAttributes) &&
+          windowsOpensAsItself(name))
         names.append(name);
     } while (FindNextFileW(find, &entry));
     FindClose(find);

@@ -43,6 +43,10 @@ QString profileFileKey(const QString& resolved);
 // hidden nor a system file.
 bool isPlainFileAt(const QString& resolved);
 
+// True when `resolved` names an existing file, hidden, system or read-only alike; false for
+// a folder.
+bool fileExistsAt(const QString& resolved);
+
 // Why no file can be written at `path`, or empty.
 QString whyUnwritable(const QString& path);
 

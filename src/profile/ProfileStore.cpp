@@ -289,6 +289,10 @@ bool ProfileStore::isPlainFile(const QString& path) const {
   return isPlainFileAt(resolveProfilePath(path));
 }
 
+bool ProfileStore::fileExists(const QString& path) const {
+  return fileExistsAt(resolveProfilePath(path));
+}
+
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
   if (d->depth > 0) d->commit(d->allEdits());
   auto failed = [&](const QString& why) {

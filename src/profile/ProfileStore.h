@@ -56,6 +56,9 @@ class ProfileStore {
   // True when `path` names an existing plain file (not a folder; on Windows neither
   // hidden nor a system file), with the same path matching as every other access.
   bool isPlainFile(const QString& path) const;
+  // True when `path` names an existing file whatever its attributes (hidden, system or
+  // read-only alike), not a folder; matched as isPlainFile() matches.
+  bool fileExists(const QString& path) const;
 
   // Byte copy of `from` over `to`, atomically; pending writes to either are committed
   // first. Returns false (and records nothing) when it failed; `to` is then unchanged,

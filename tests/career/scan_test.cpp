@@ -45,6 +45,19 @@ TEST(CareerScan, OffersWritableVisibleFoldersInNameOrder) {
   EXPECT_EQ(window.form.career().careersRoot(),
             window.documentsFolder() + "\\SH3\\data\\cfg\\Careers\\");
 }
+
+// Names Windows would open as another file or a device are names like any other here;
+// windows.WindowsCareers.NamesWindowsChangesAreLeftOut is the Windows counterpart.
+TEST(CareerScan, OffersNamesWithTrailingDotsAndDeviceNames) {
+  CareerWindow window;
+  for (const char* name : {"Atlantic", "Atlantic.", "Hans ", "CON", "nul.txt", "LPT1"})
+    window.addCareer(name, test::careerFile(1), test::patrolFile(1));
+
+  window.scan();
+
+  EXPECT_EQ(entriesOf(window.control<ChoiceCombo>("Combo15")),
+            QStringList({"Atlantic", "Atlantic.", "CON", "Hans ", "LPT1", "nul.txt"}));
+}
 #endif
 
 TEST(CareerScan, FindsTheCareersRootInAnyLetterCase) {

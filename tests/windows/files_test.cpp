@@ -98,6 +98,37 @@ TEST_F(WindowsFiles, AReplacedFileKeepsItsAttributes) {
   }
 }
 
+// A plain file is neither hidden nor system; any file exists, whatever its attributes.
+TEST_F(WindowsFiles, AFileExistsWhateverItsAttributes) {
+  const struct {
+    const char* name;
+    DWORD attributes;
+    bool plain;
+  } cases[] = {
+      {"none", 0, true},
+      {"read_only", FILE_ATTRIBUTE_READONLY, true},
+      {"hidden", FILE_ATTRIBUTE_HIDDEN, false},
+      {"system", FILE_ATTRIBUTE_SYSTEM, false},
+      {"all", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetFileAttributesW(native(game.settingsPath()), 0);
+    setAttributes(game.settingsPath(), c.attributes);
+    for (const QString spelled : {".\\data\\cfg\\basic.cfg", "./DATA/Cfg/BASIC.CFG"}) {
+      EXPECT_TRUE(store.fileExists(spelled)) << spelled.toStdString();
+      EXPECT_EQ(store.isPlainFile(spelled), c.plain) << spelled.toStdString();
+    }
+  }
+  ASSERT_TRUE(QDir().mkpath(game.path("data/cfg/hidden.baa")));
+  setAttributes(game.path("data/cfg/hidden.baa"), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+  for (const char* notAFile :
+       {".\\data\\cfg\\hidden.baa", ".\\data\\cfg", ".\\data\\cfg\\basic.baa", ""}) {
+    EXPECT_FALSE(store.fileExists(notAFile)) << notAFile;
+    EXPECT_FALSE(store.isPlainFile(notAFile)) << notAFile;
+  }
+}
+
 TEST_F(WindowsFiles, AReadOnlyFileIsReadButNotWritten) {
   setAttributes(game.settingsPath(), FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(store.readValue("GAME", "Difficulty", ".\\data\\cfg\\basic.cfg"), "50");
