@@ -18,6 +18,8 @@ FileRead FileRead::unreadable(const QString& error, bool permissionDenied) {
   return read;
 }
 
+bool isFileAt(const QString& resolved) { return QFileInfo(resolved).isFile(); }
+
 QString whyUnwritable(const QString& path) {
   const QFileInfo info(path);
   if (info.isDir()) return QStringLiteral("a folder is in the way");

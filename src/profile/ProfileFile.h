@@ -43,6 +43,14 @@ QString profileFileKey(const QString& resolved);
 // hidden nor a system file.
 bool isPlainFileAt(const QString& resolved);
 
+// True when `resolved` names an existing file, not a folder, whatever its attributes: a
+// hidden or system file too, as a write replaces it.
+bool isFileAt(const QString& resolved);
+
+// True when `path` itself is a link, which is not followed: a symbolic link, or on Windows
+// any reparse point (a junction, a mount point, a symbolic link).
+bool isLinkAt(const QString& path);
+
 // Why no file can be written at `path`, or empty.
 QString whyUnwritable(const QString& path);
 
