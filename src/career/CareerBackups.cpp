@@ -125,11 +125,11 @@ QByteArray markerBytes(qint64 number) {
 // Removes the backup `name`: the files the program wrote in it, then the folder, empty by
 // then. A link, or a folder that holds anything else, stays as it is.
 bool removeBackup(const QDir& careerBackups, const QString& name, const QStringList& own) {
-  const QDir folder(careerBackups.filePath(name));
+  QDir folder(careerBackups.filePath(name));
   if (!isFolderIn(careerBackups, name) || !holdsOnly(folder, own)) return false;
   for (const QString& file : own)
-    if (folder.exists(file) && !QDir(folder).remove(file)) return false;
-  return QDir(careerBackups).rmdir(name);
+    if (folder.exists(file) && !folder.remove(file)) return false;
+  return careerBackups.rmdir(name);
 }
 
 }  // namespace
