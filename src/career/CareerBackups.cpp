@@ -1,16 +1,18 @@
 #include "career/CareerBackups.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "profile/ProfileFile.h"
+#include "profile/ProfilePath.h"
 #include "profile/ProfileStore.h"
 
 namespace brakvell {
@@ -19,6 +21,12 @@ namespace {
 
 const QString stampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
 
+// The numbers a marker of the program holds. It makes one backup per career and run, so a
+// thousand million outlast any player: a number beyond was written by hand, and taking it
+// would leave the backups after it no room to count up.
+constexpr qint64 firstNumber = 1;
+constexpr qint64 lastNumber = 1'000'000'000;
+
 // The names this program gives its backup folders.
 bool isStampName(const QString& name) {
   static const QRegularExpression pattern(
@@ -26,11 +34,19 @@ bool isStampName(const QString& name) {
   return pattern.match(name).hasMatch();
 }
 
+// Nothing at all at `path`, not even a link that leads nowhere.
+bool isFree(const QString& path) { return !QFileInfo::exists(path) && !isLinkAt(path); }
+
 QString newBackupName(const QDir& careerBackups, const QDateTime& now) {
   const QString stamp = now.toString(stampFormat);
   QString name = stamp;
-  for (int n = 2; careerBackups.exists(name); ++n) name = stamp + u'_' + QString::number(n);
+  for (int n = 2; !isFree(careerBackups.filePath(name)); ++n)
+    name = stamp + u'_' + QString::number(n);
   return name;
+}
+
+QString fileNameOf(const QString& path) {
+  return QString(path).replace(u'\\', u'/').section(u'/', -1);
 }
 
 // A backup folder this program made. Backups made before they were numbered have no
@@ -48,20 +64,45 @@ struct MadeBackup {
 std::optional<qint64> backupNumber(const QString& text) {
   bool ok = false;
   const qint64 number = text.trimmed().toLongLong(&ok);
-  if (!ok || number < 1) return std::nullopt;
+  if (!ok || number < firstNumber || number > lastNumber) return std::nullopt;
   return number;
 }
 
-// The career's backups in the order they were made. A folder with a marker that is not
-// the program's, or with a name the program does not give, is someone else's: left out.
-std::vector<MadeBackup> madeBackups(ProfileStore& profile, const QDir& careerBackups) {
+// True when `folder` holds nothing but files named in `own`: no link, no folder, nothing
+// of the player's, hidden or not.
+bool holdsOnly(const QDir& folder, const QStringList& own) {
+  const QFileInfoList entries = folder.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+  return std::all_of(entries.begin(), entries.end(), [&](const QFileInfo& entry) {
+    return own.contains(entry.fileName()) && !isLinkAt(entry.filePath()) && entry.isFile();
+  });
+}
+
+// True when the entry `name` of `careerBackups` is a folder of its own right there: not a
+// link, nor anything that leads elsewhere.
+bool isFolderIn(const QDir& careerBackups, const QString& name) {
+  const QString path = careerBackups.filePath(name);
+  if (isLinkAt(path) || !QFileInfo(path).isDir()) return false;
+  return QFileInfo(path).canonicalFilePath() == careerBackups.canonicalPath() + u'/' + name;
+}
+
+// The career's backups in the order they were made. A backup is a folder of the name the
+// program gives, with a marker of the program's or none (made before backups were
+// numbered), holding the program's files alone. Anything else is the player's: left out,
+// never removed, its number never taken.
+std::vector<MadeBackup> madeBackups(ProfileStore& profile, const QDir& careerBackups,
+                                    const QStringList& own) {
   std::vector<MadeBackup> made;
   for (const QString& name : careerBackups.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString marker = careerBackups.filePath(name) + u'/' + CareerBackups::markerFile;
-    if (!profile.isPlainFile(marker)) {
-      if (isStampName(name)) made.push_back({name, std::nullopt});
+    if (!isStampName(name) || !isFolderIn(careerBackups, name)) continue;
+    const QDir folder(careerBackups.filePath(name));
+    if (!holdsOnly(folder, own)) continue;
+    const QString marker = folder.filePath(CareerBackups::markerFile);
+    if (isFree(marker)) {
+      made.push_back({name, std::nullopt});
       continue;
     }
+    if (!profile.isPlainFile(marker)) continue;
     const QString text =
         profile.readValue(CareerBackups::markerSection, CareerBackups::markerKey, marker);
     if (const std::optional<qint64> number = backupNumber(text)) made.push_back({name, number});
@@ -73,12 +114,22 @@ std::vector<MadeBackup> madeBackups(ProfileStore& profile, const QDir& careerBac
 qint64 nextNumber(const std::vector<MadeBackup>& made) {
   qint64 last = 0;
   for (const MadeBackup& backup : made) last = std::max(last, backup.number.value_or(0));
-  return last < std::numeric_limits<qint64>::max() ? last + 1 : last;
+  return last + 1;
 }
 
 QByteArray markerBytes(qint64 number) {
   return "[" + CareerBackups::markerSection.toLatin1() + "]\r\n" +
          CareerBackups::markerKey.toLatin1() + "=" + QByteArray::number(number) + "\r\n";
+}
+
+// Removes the backup `name`: the files the program wrote in it, then the folder, empty by
+// then. A link, or a folder that holds anything else, stays as it is.
+bool removeBackup(const QDir& careerBackups, const QString& name, const QStringList& own) {
+  QDir folder(careerBackups.filePath(name));
+  if (!isFolderIn(careerBackups, name) || !holdsOnly(folder, own)) return false;
+  for (const QString& file : own)
+    if (folder.exists(file) && !folder.remove(file)) return false;
+  return careerBackups.rmdir(name);
 }
 
 }  // namespace
@@ -94,27 +145,43 @@ QString CareerBackups::root() {
 bool CareerBackups::makeOnce(const QString& career, const QString& careerFile,
                              const QString& patrolFile) {
   if (done_.contains(career)) return true;
+  // Whatever the save will replace, hidden or not.
   QStringList files;
   for (const QString& file : {careerFile, patrolFile})
-    if (profile_.isPlainFile(file)) files.append(file);
+    if (profile_.fileExists(file)) files.append(file);
   if (!files.isEmpty()) {
     const QDir careerBackups(root() + u'/' + career);
+    const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
     // Listed before the new one exists, so that it can never be among those dropped.
-    const std::vector<MadeBackup> earlier = madeBackups(profile_, careerBackups);
-    const QString folder = careerBackups.filePath(newBackupName(careerBackups, now_()));
+    const std::vector<MadeBackup> earlier = madeBackups(profile_, careerBackups, own);
+    qint64 number = nextNumber(earlier);
+    if (number > lastNumber) {
+      // Only a marker written by hand gets here: the backups are numbered afresh, in
+      // their order.
+      for (size_t i = 0; i < earlier.size(); ++i)
+        if (!profile_.writeFile(careerBackups.filePath(earlier[i].name) + u'/' + markerFile,
+                                markerBytes(qint64(i) + 1)))
+          return false;
+      number = qint64(earlier.size()) + 1;
+    }
+    const QString name = newBackupName(careerBackups, now_());
+    const QString folder = careerBackups.filePath(name);
     if (!QDir().mkpath(folder)) return false;
     bool made = true;
     for (const QString& file : files)
-      made = made && profile_.copyFile(file, folder + u'/' + file.section(u'/', -1));
+      made = made && profile_.copyFile(file, folder + u'/' + fileNameOf(file));
     // Written last: a folder with a marker holds a whole backup.
-    made = made && profile_.writeFile(folder + u'/' + markerFile, markerBytes(nextNumber(earlier)));
+    made = made && profile_.writeFile(folder + u'/' + markerFile, markerBytes(number));
     if (!made) {
-      QDir(folder).removeRecursively();
+      removeBackup(careerBackups, name, own);
       return false;
     }
-    const qsizetype surplus = qsizetype(earlier.size()) + 1 - kept;
+    // Never through a career's backup folder that is itself a link: what lies behind it is
+    // not the program's to remove.
+    const qsizetype surplus =
+        isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kept;
     for (qsizetype i = 0; i < surplus; ++i)
-      QDir(careerBackups.filePath(earlier[size_t(i)].name)).removeRecursively();
+      removeBackup(careerBackups, earlier[size_t(i)].name, own);
   }
   done_.insert(career);
   return true;

@@ -30,9 +30,13 @@ class CareerBackups {
 
   // Copies `careerFile` and `patrolFile` into a new folder root()/<career>/<date and
   // time>/ unless this run has done so for `career` already, then drops the first made
-  // beyond `kept`, never the one just made. A file that does not exist has nothing to
-  // keep and is left out. Returns false, leaving no partial backup, when the copy could
-  // not be made.
+  // beyond `kept`, never the one just made. Every file there is copied, hidden or not; a
+  // file that does not exist has nothing to keep and is left out. Returns false, leaving
+  // no partial backup, when any copy could not be made.
+  //
+  // Only the program's own backups are ever dropped: a folder (not a link) right in the
+  // career's folder, of the name the program gives, with its marker or none, holding
+  // nothing but the files the program writes there.
   bool makeOnce(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:

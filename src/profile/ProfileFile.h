@@ -47,6 +47,10 @@ bool isPlainFileAt(const QString& resolved);
 // a folder.
 bool fileExistsAt(const QString& resolved);
 
+// True when `path` itself is a link, which is not followed: a symbolic link, or on Windows
+// any reparse point (a junction, a mount point, a symbolic link).
+bool isLinkAt(const QString& path);
+
 // Why no file can be written at `path`, or empty.
 QString whyUnwritable(const QString& path);
 

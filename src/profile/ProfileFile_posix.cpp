@@ -90,6 +90,11 @@ QString profileFileKey(const QString& resolved) {
 
 bool isPlainFileAt(const QString& resolved) { return QFileInfo(resolved).isFile(); }
 
+bool isLinkAt(const QString& path) {
+  struct stat info;
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 QString syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   int error = fd < 0 ? errno : 0;

@@ -46,6 +46,13 @@ bool isPlainFileAt(const QString& resolved) {
          !(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 }
 
+// GetFileAttributesW gives the attributes of the link itself, not of what it leads to.
+bool isLinkAt(const QString& path) {
+  const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(native.utf16()));
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 QString syncFolder(const QString&) { return {}; }
 
 // The bytes go to a temporary file of its own in the same folder, flushed to the disk, and

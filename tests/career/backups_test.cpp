@@ -1,7 +1,11 @@
 // Copies of a career's files made before the first save of a run.
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -20,14 +24,18 @@ using test::CareerWindow;
 using test::Message;
 using test::readBytes;
 
-// One run of the program on the career "Kaleun": choose it and its first record, set a
-// renown, press Command4.
-void saveRenown(CareerWindow& window, const QString& renown) {
+// One run of the program on `career`: choose it and its first record, set a renown, press
+// Command4.
+void saveRenownIn(CareerWindow& window, const QString& career, const QString& renown) {
   window.scan();
-  window.choose("Combo15", "Kaleun");
+  window.choose("Combo15", career);
   test::chooseRow(window.control<ChoiceList>("List2"), 0);
   test::replaceText(window.control<QLineEdit>("Text5"), renown);
   test::click(window.control<QPushButton>("Command4"));
+}
+
+void saveRenown(CareerWindow& window, const QString& renown) {
+  saveRenownIn(window, "Kaleun", renown);
 }
 
 QStringList backupsOf(const QString& career) {
@@ -37,6 +45,23 @@ QStringList backupsOf(const QString& career) {
 
 QString backupFile(const QString& career, const QString& backup, const QString& file) {
   return CareerBackups::root() + "/" + career + "/" + backup + "/" + file;
+}
+
+QByteArray markerOf(qint64 number) {
+  return "[BACKUP]\r\nNumber=" + QByteArray::number(number) + "\r\n";
+}
+
+// A backup as the program leaves one: both files, and a marker with `number` unless it is 0.
+void writeBackup(const QString& career, const QString& name, qint64 number) {
+  test::writeBytes(backupFile(career, name, "careers.cfg"), "careers of " + name.toLatin1());
+  test::writeBytes(backupFile(career, name, "patrols.cfg"), "patrols of " + name.toLatin1());
+  if (number != 0)
+    test::writeBytes(backupFile(career, name, CareerBackups::markerFile), markerOf(number));
+}
+
+// The name the program gives a backup made on `day` of January 2001 (or of another year).
+QString stampOn(int day, int year = 2001) {
+  return QStringLiteral("%1-01-%2_12-00-00-000").arg(year).arg(day, 2, 10, QChar(u'0'));
 }
 
 class CareerBackup : public test::CareerTest {
@@ -180,6 +205,196 @@ TEST_F(CareerBackup, ABackupThatCannotBeMadeStopsTheSave) {
   EXPECT_EQ(window.messages.take(), std::vector<Message>({{"出错", "无法备份存档，修改未保存！"}}));
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
+}
+
+// One more run that only backs up `career`, its clock at `now`.
+bool backUpAt(const CareerWindow& window, const QString& career, const QDateTime& now) {
+  ProfileStore profile;
+  CareerBackups backups(profile, [now] { return now; });
+  return backups.makeOnce(career, window.careerFilePath(career), window.patrolFilePath(career));
+}
+
+// Every entry below `folder` with what it holds (a folder: nothing), links not followed.
+QMap<QString, QByteArray> contentsOf(const QString& folder) {
+  QMap<QString, QByteArray> contents;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo entry(path);
+    contents.insert(QDir(folder).relativeFilePath(path),
+                    entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                    : entry.isFile()  ? readBytes(path)
+                                      : QByteArray());
+  }
+  return contents;
+}
+
+QByteArray markerIn(const QString& career, const QString& backup) {
+  return readBytes(backupFile(career, backup, CareerBackups::markerFile));
+}
+
+#ifndef Q_OS_WIN
+// A link named like a backup, to another career's folder or to a folder outside that looks
+// like a backup: neither the link nor what it leads to is touched, run after run.
+TEST_F(CareerBackup, ALinkAmongTheBackupsIsNeverFollowed) {
+  window.addCareer("狼群", test::careerFile(3), test::patrolFile(3));
+  const QMap<QString, QByteArray> otherCareer = contentsOf(window.careerFolder("狼群"));
+  const QString lookalike = window.home.path() + "/lookalike";
+  test::writeBytes(lookalike + "/careers.cfg", "careers of the lookalike");
+  test::writeBytes(lookalike + "/patrols.cfg", "patrols of the lookalike");
+  test::writeBytes(lookalike + "/" + CareerBackups::markerFile, markerOf(1));
+  const QMap<QString, QByteArray> lookalikeFiles = contentsOf(lookalike);
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(n + 1));
+    writeBackup("Kaleun", numbered.back(), n);
+  }
+  const QString toCareer = CareerBackups::root() + "/Kaleun/2019-01-01_00-00-00-000";
+  const QString toLookalike = CareerBackups::root() + "/Kaleun/" + stampOn(1, 2000);
+  ASSERT_TRUE(QFile::link(window.careerFolder("狼群"), toCareer));
+  ASSERT_TRUE(QFile::link(lookalike, toLookalike));
+
+  saveRenown(window, "777");
+  ASSERT_NE(careerBytes(), careers_);
+  ASSERT_TRUE(backUpAt(window, "Kaleun", QDateTime(QDate(2040, 1, 1), QTime(12, 0))));
+
+  EXPECT_EQ(contentsOf(window.careerFolder("狼群")), otherCareer);
+  EXPECT_EQ(contentsOf(lookalike), lookalikeFiles);
+  EXPECT_TRUE(QFileInfo(toCareer).isSymLink());
+  EXPECT_TRUE(QFileInfo(toLookalike).isSymLink());
+  QStringList backups = backupsOf("Kaleun");
+  ASSERT_TRUE(backups.removeOne(QFileInfo(toCareer).fileName()));
+  ASSERT_TRUE(backups.removeOne(QFileInfo(toLookalike).fileName()));
+  EXPECT_EQ(backups.size(), 10);
+  EXPECT_EQ(backups.mid(0, 8), numbered.mid(2)) << "the two first made are dropped";
+}
+
+// A backup folder that holds a link, in place of a file or beside them, is left as it is,
+// and so is what the link leads to; the next backup in their order goes instead.
+TEST_F(CareerBackup, ABackupHoldingALinkIsLeftAlone) {
+  window.addCareer("狼群", test::careerFile(3), test::patrolFile(3));
+  const QMap<QString, QByteArray> otherCareer = contentsOf(window.careerFolder("狼群"));
+  QStringList numbered;
+  for (int n = 1; n <= 12; ++n) {
+    numbered.append(stampOn(n));
+    writeBackup("Kaleun", numbered.back(), n);
+  }
+  const QString linkedFile = backupFile("Kaleun", numbered[0], "careers.cfg");
+  ASSERT_TRUE(QFile::remove(linkedFile));
+  ASSERT_TRUE(QFile::link(window.careerFilePath("狼群"), linkedFile));
+  ASSERT_TRUE(QFile::link(window.careerFolder("狼群"), backupFile("Kaleun", numbered[1], "more")));
+  const QMap<QString, QByteArray> first =
+      contentsOf(CareerBackups::root() + "/Kaleun/" + numbered[0]);
+  const QMap<QString, QByteArray> second =
+      contentsOf(CareerBackups::root() + "/Kaleun/" + numbered[1]);
+
+  saveRenown(window, "777");
+  ASSERT_NE(careerBytes(), careers_);
+
+  EXPECT_EQ(contentsOf(window.careerFolder("狼群")), otherCareer);
+  EXPECT_EQ(contentsOf(CareerBackups::root() + "/Kaleun/" + numbered[0]), first);
+  EXPECT_EQ(contentsOf(CareerBackups::root() + "/Kaleun/" + numbered[1]), second);
+  const QStringList backups = backupsOf("Kaleun");
+  EXPECT_EQ(backups.size(), 12);
+  EXPECT_FALSE(backups.contains(numbered[2]));
+  for (const QString& kept : numbered.mid(3))
+    EXPECT_TRUE(backups.contains(kept)) << kept.toStdString();
+}
+#endif
+
+// Folders of the player's own among the backups: renamed to keep, with notes added, with
+// something else where the marker goes, with a marker beyond the program's numbers. None is
+// removed, none counts among the ten, none lends the next backup its number.
+TEST_F(CareerBackup, AFolderOfThePlayersOwnIsNeverRemoved) {
+  const QStringList own = {"keep-forever",   stampOn(1, 2000), stampOn(2, 2000),
+                           stampOn(3, 2000), stampOn(4, 2000), stampOn(5, 2000)};
+  writeBackup("Kaleun", own[0], 500);
+  writeBackup("Kaleun", own[1], 1);
+  test::writeBytes(backupFile("Kaleun", own[1], "notes.txt"), "mine");
+  writeBackup("Kaleun", own[2], 0);
+  ASSERT_TRUE(QDir().mkpath(backupFile("Kaleun", own[2], CareerBackups::markerFile)));
+  writeBackup("Kaleun", own[3], 0);
+  test::writeBytes(backupFile("Kaleun", own[3], "saves/careers.cfg"), "mine");
+  writeBackup("Kaleun", own[4], 1'000'000'001);
+  writeBackup("Kaleun", own[5], 0);
+  test::writeBytes(backupFile("Kaleun", own[5], CareerBackups::markerFile),
+                   "[BACKUP]\r\nNumber=0\r\n");
+  QMap<QString, QMap<QString, QByteArray>> before;
+  for (const QString& folder : own)
+    before.insert(folder, contentsOf(CareerBackups::root() + "/Kaleun/" + folder));
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(n));
+    writeBackup("Kaleun", numbered.back(), n + 1);
+  }
+
+  saveRenown(window, "777");
+  ASSERT_NE(careerBytes(), careers_);
+
+  for (const QString& folder : own)
+    EXPECT_EQ(contentsOf(CareerBackups::root() + "/Kaleun/" + folder), before[folder])
+        << folder.toStdString();
+  QStringList backups = backupsOf("Kaleun");
+  for (const QString& folder : own) backups.removeOne(folder);
+  ASSERT_EQ(backups.size(), 10);
+  EXPECT_EQ(backups.mid(0, 9), numbered.mid(1));
+  EXPECT_EQ(markerIn("Kaleun", backups[9]), markerOf(12));
+}
+
+// A marker the program could never have written does not freeze the order: the backups
+// after it go on counting, and the first made is dropped whatever the names say.
+TEST_F(CareerBackup, AMarkerBeyondTheProgramsNumbersIsThePlayers) {
+  const QString stray = stampOn(31, 2099);
+  writeBackup("Kaleun", stray, 0);
+  test::writeBytes(backupFile("Kaleun", stray, CareerBackups::markerFile),
+                   "[BACKUP]\r\nNumber=9223372036854775807\r\n");
+  const QMap<QString, QByteArray> strayFiles =
+      contentsOf(CareerBackups::root() + "/Kaleun/" + stray);
+  // Made by a clock that went back: the first made has the latest name.
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(21 - n, 2050));
+    writeBackup("Kaleun", numbered.back(), n);
+  }
+  const QStringList before = backupsOf("Kaleun");
+
+  saveRenown(window, "777");
+  ASSERT_NE(careerBytes(), careers_);
+  const QString made = newFolder(before, backupsOf("Kaleun") << numbered[0]);
+  EXPECT_EQ(markerIn("Kaleun", made), markerOf(11));
+  EXPECT_FALSE(backupsOf("Kaleun").contains(numbered[0]));
+
+  const QStringList beforeSecond = backupsOf("Kaleun");
+  ASSERT_TRUE(backUpAt(window, "Kaleun", QDateTime(QDate(2000, 1, 1), QTime(12, 0))));
+  const QString second = newFolder(beforeSecond, backupsOf("Kaleun") << numbered[1]);
+  EXPECT_EQ(markerIn("Kaleun", second), markerOf(12));
+  const QStringList backups = backupsOf("Kaleun");
+  EXPECT_FALSE(backups.contains(numbered[1]));
+  EXPECT_TRUE(backups.contains(made));
+  for (const QString& kept : numbered.mid(2))
+    EXPECT_TRUE(backups.contains(kept)) << kept.toStdString();
+  EXPECT_EQ(contentsOf(CareerBackups::root() + "/Kaleun/" + stray), strayFiles);
+}
+
+// The last number the program takes leaves no room after it: the backups are numbered again
+// from one, in their order, and the next follows them.
+TEST_F(CareerBackup, NumbersThatRunOutStartAgainInTheirOrder) {
+  writeBackup("Kaleun", stampOn(3), 0);
+  writeBackup("Kaleun", stampOn(1), 5);
+  writeBackup("Kaleun", stampOn(2), 1'000'000'000);
+  const QStringList before = backupsOf("Kaleun");
+
+  saveRenown(window, "777");
+  ASSERT_NE(careerBytes(), careers_);
+
+  const QString made = newFolder(before, backupsOf("Kaleun"));
+  EXPECT_EQ(markerIn("Kaleun", stampOn(3)), markerOf(1));
+  EXPECT_EQ(markerIn("Kaleun", stampOn(1)), markerOf(2));
+  EXPECT_EQ(markerIn("Kaleun", stampOn(2)), markerOf(3));
+  EXPECT_EQ(markerIn("Kaleun", made), markerOf(4));
+  EXPECT_EQ(readBytes(backupFile("Kaleun", stampOn(3), "careers.cfg")),
+            "careers of " + stampOn(3).toLatin1());
 }
 
 }  // namespace
