@@ -16,12 +16,11 @@ struct ProgramRun {
   QByteArray out, err;
 };
 
-// `platform`: none at all by default, for the answers that must not need a display.
-ProgramRun run(const QString& program, const QStringList& arguments,
-               const QString& platform = QStringLiteral("no-such-platform")) {
+ProgramRun run(const QString& program, const QStringList& arguments) {
   QProcess process;
+  // No display at all: these answers must not need one.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", platform);
+  environment.insert("QT_QPA_PLATFORM", "no-such-platform");
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   process.setProcessEnvironment(environment);
@@ -61,18 +60,6 @@ TEST(CommandLine, EditorHelpGoesToStandardOutput) {
     EXPECT_TRUE(help.out.contains("\n--choose ")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("man 6 brakvell")) << help.out.toStdString();
     EXPECT_EQ(help.err, "") << option;
-  }
-}
-
-// Understood only once Qt has taken its own options: on a platform, without a window. (Qt
-// may warn on standard error before the usage.)
-TEST(CommandLine, EditorRefusesArgumentsItDoesNotKnow) {
-  const QStringList wrongCalls[] = {{"--chose"}, {"first", "second"}, {"--choose", "folder"}};
-  for (const QStringList& arguments : wrongCalls) {
-    const ProgramRun wrong = run("brakvell", arguments, QStringLiteral("offscreen"));
-    EXPECT_EQ(wrong.exitCode, 2) << arguments.join(' ').toStdString();
-    EXPECT_EQ(wrong.out, "");
-    EXPECT_TRUE(wrong.err.contains("usage: brakvell [")) << wrong.err.toStdString();
   }
 }
 

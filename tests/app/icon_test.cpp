@@ -1,5 +1,5 @@
-// One picture for every icon of the program: the window's (resources/icon.png), the Windows
-// program's brakvell.ico and the desktop menu's icons made from it at build time.
+// One picture for the window's icon (resources/icon.png) and the Windows program's
+// brakvell.ico; tests/package/icons_test.cpp compares the desktop menu's icons with it.
 #include <QImage>
 #include <QtEndian>
 
@@ -48,30 +48,6 @@ TEST(Icons, TheWindowsProgramsIconIsTheWindowsPicture) {
   const QImage ico = icoPicture(test::readBytes(test::sourcePath("resources/brakvell.ico")), 32);
   ASSERT_FALSE(ico.isNull()) << "brakvell.ico holds no 32-bit picture of 32 px";
   EXPECT_EQ(ico, window) << "brakvell.ico's 32 px picture is not resources/icon.png";
-}
-
-// Enlarged by whole pixels where the size is a multiple of the picture's; at the other sizes
-// smoothed, so only the size and the picture's opaque corners are certain.
-TEST(Icons, TheMenusIconsAreThePictureAtEverySize) {
-  const QString folder = QStringLiteral(BRAKVELL_MENU_ICONS_DIR);
-  if (folder.isEmpty()) GTEST_SKIP() << "a Windows build makes no menu icons";
-  const QImage source = windowPicture();
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
-    SCOPED_TRACE(size);
-    const QString file =
-        QStringLiteral("%1/%2x%2/apps/io.github.brakvell.Brakvell.png").arg(folder).arg(size);
-    const QImage icon = QImage(file, "png").convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(size, size)) << file.toStdString();
-    if (size % source.width() == 0) {
-      const int factor = size / source.width();
-      for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-          ASSERT_EQ(icon.pixel(x, y), source.pixel(x / factor, y / factor)) << x << ", " << y;
-    } else {
-      EXPECT_EQ(icon.pixel(0, 0), source.pixel(0, 0));
-      EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 255);
-    }
-  }
 }
 
 }  // namespace
