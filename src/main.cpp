@@ -1,4 +1,5 @@
-// Starts the editor in the current folder, the game's installation folder.
+// Starts the editor on the game's installation folder: the current folder, the one named on
+// the command line, or the one the player chooses (the desktop menu's way).
 #include <QApplication>
 
 #include <cstdio>
@@ -12,14 +13,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brakvell [--help | --version]\n"
+    "usage: brakvell [--help | --version | --choose | GAME_FOLDER]\n"
     "Start it in the game's installation folder, the one that holds data/cfg/basic.cfg,\n"
-    "for example: cd ~/Games/SH3 && brakvell\n";
+    "for example: cd ~/Games/SH3 && brakvell\n"
+    "GAME_FOLDER  start it on that folder instead, for example: brakvell ~/Games/SH3\n"
+    "--choose     choose the game folder in a dialog (it opens at the one used last)\n"
+    "More in the manual page: man 6 brakvell\n";
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Names the per-user data folder that holds the career backups.
+  // Names the per-user folders: the career backups' and the settings' (the last game folder).
   QApplication::setOrganizationName(QStringLiteral("BRAKVELL"));
   QApplication::setApplicationName(QStringLiteral("brakvell"));
   QApplication::setApplicationVersion(QStringLiteral(BRAKVELL_VERSION));
@@ -38,6 +42,15 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication app(argc, argv);
+  // The menu entry's name, by which the desktop gives the window the entry's icon.
+  QApplication::setDesktopFileName(QStringLiteral("io.github.brakvell.Brakvell"));
+  // Qt has taken its own options (-platform and the like) out of the arguments by now.
+  const std::optional<brakvell::GameFolder> start =
+      brakvell::gameFolderFromArguments(QApplication::arguments().mid(1));
+  if (!start) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
   brakvell::installChineseTranslations(app);
-  return brakvell::runProgram();
+  return brakvell::runProgram(*start);
 }

@@ -1,31 +1,102 @@
 #include "window/Program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QSettings>
 
+#include "app/GameFiles.h"
 #include "app/Messages.h"
+#include "profile/ProfileStore.h"
 #include "window/Form1.h"
 
 namespace brakvell {
 
 namespace {
 
+// A named folder that cannot be entered is no game folder either: the start-up's message.
+void showNotFound(Messages& messages) {
+  messages.show(QStringLiteral("出错"),
+                QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录"));
+}
+
+// The start-up's own test, made on the folder before it becomes the working directory.
+bool holdsSettings(const QString& folder) {
+  return ProfileStore().isPlainFile(QDir(folder).filePath(kStartUpSettingsFile));
+}
+
+// The folder dialog, opened at `start`; empty when the player cancels it.
+QString askForFolder(const QString& start) {
+  QFileDialog dialog(nullptr, QStringLiteral("选择游戏目录"), start);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  // Without a screen (the offscreen platform) no desktop's own dialog either: Qt's, always.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+// Asks until the player chooses a game folder, and enters it; false when they cancel.
+bool enterChosenFolder(Messages& messages) {
+  QString start = QSettings().value(kLastGameFolderKey).toString();
+  if (start.isEmpty() || !QDir(start).exists()) start = QDir::homePath();
+  for (;;) {
+    const QString chosen = askForFolder(start);
+    if (chosen.isEmpty()) return false;
+    if (holdsSettings(chosen) && QDir::setCurrent(chosen)) return true;
+    messages.show(QStringLiteral("出错"),
+                  QStringLiteral("所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录"));
+    start = chosen;
+  }
+}
+
+// Makes the game folder the working directory, where the start-up sequence and every
+// reaction find the game's files.
+bool enterGameFolder(const GameFolder& start, Messages& messages) {
+  switch (start.way) {
+    case GameFolder::Way::WorkingDirectory:
+      return true;
+    case GameFolder::Way::Named:
+      if (QDir::setCurrent(start.folder)) return true;
+      showNotFound(messages);
+      return false;
+    case GameFolder::Way::Chosen:
+      return enterChosenFolder(messages);
+  }
+  return false;
+}
+
 int run(Form1& window) {
   if (!window.startUp()) return 1;
+  QSettings().setValue(kLastGameFolderKey, QDir::currentPath());
   window.show();
   return QApplication::exec();
 }
 
 }  // namespace
 
-int runProgram() {
-  // The window takes its boxes when it is made, and shows none before it starts up.
+std::optional<GameFolder> gameFolderFromArguments(const QStringList& arguments) {
+  if (arguments.isEmpty()) return GameFolder{};
+  if (arguments.size() > 1) return std::nullopt;
+  const QString& argument = arguments.constFirst();
+  if (argument == QLatin1String("--choose")) return GameFolder{GameFolder::Way::Chosen, {}};
+  if (argument.startsWith(u'-')) return std::nullopt;
+  return GameFolder{GameFolder::Way::Named, argument};
+}
+
+int runProgram(const GameFolder& start) {
+  // The window takes its boxes when it is made, and shows none before it starts up; a box
+  // of the folder's choice comes before the window.
   MessageBoxes boxes;
+  if (!enterGameFolder(start, boxes)) return 1;
   Form1 window(boxes);
   boxes.setParentWidget(&window);
   return run(window);
 }
 
-int runProgram(Messages& messages) {
+int runProgram(Messages& messages, const GameFolder& start) {
+  if (!enterGameFolder(start, messages)) return 1;
   Form1 window(messages);
   return run(window);
 }

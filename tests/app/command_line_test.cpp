@@ -52,8 +52,13 @@ TEST(CommandLine, EditorHelpGoesToStandardOutput) {
   for (const char* option : {"--help", "-h"}) {
     const ProgramRun help = run("brakvell", {option});
     EXPECT_EQ(help.exitCode, 0) << option;
-    EXPECT_TRUE(help.out.startsWith("usage: brakvell [--help | --version]\n")) << option;
+    EXPECT_TRUE(
+        help.out.startsWith("usage: brakvell [--help | --version | --choose | GAME_FOLDER]\n"))
+        << option;
     EXPECT_TRUE(help.out.contains("cd ~/Games/SH3 && brakvell")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("\nGAME_FOLDER ")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("\n--choose ")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("man 6 brakvell")) << help.out.toStdString();
     EXPECT_EQ(help.err, "") << option;
   }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The packages made from this build: cpack into a scratch folder, then every check of
-# scripts/check-package (lintian too when it is installed). $1: the build's bin folder.
+# scripts/check-package (lintian and the validators too where they are installed). $1: the
+# build's bin folder.
 set -euo pipefail
 build="$(cd "$1/.." && pwd)"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
