@@ -9,16 +9,11 @@
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
 #include "window/Form1.h"
+#include "window/NoGameFolder.h"
 
 namespace brakvell {
 
 namespace {
-
-// A named folder that cannot be entered is no game folder either: the start-up's message.
-void showNotFound(Messages& messages) {
-  messages.show(QStringLiteral("出错"),
-                QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录"));
-}
 
 // The start-up's own test, made on the folder before it becomes the working directory.
 bool holdsSettings(const QString& folder) {
@@ -59,7 +54,7 @@ bool enterGameFolder(const GameFolder& start, Messages& messages) {
       return true;
     case GameFolder::Way::Named:
       if (QDir::setCurrent(start.folder)) return true;
-      showNotFound(messages);
+      showNoGameFolder(messages);  // a folder that cannot be entered is none either
       return false;
     case GameFolder::Way::Chosen:
       return enterChosenFolder(messages);

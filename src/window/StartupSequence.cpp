@@ -6,14 +6,14 @@
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
 #include "window/Form1.h"
+#include "window/NoGameFolder.h"
 
 namespace brakvell {
 
 bool Form1::startUp() {
   // The one message on both ways out; the caller ends the program after it.
   const auto fail = [this] {
-    context_.messages().show(QStringLiteral("出错"),
-                             QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录"));
+    showNoGameFolder(context_.messages());
     return false;
   };
 
