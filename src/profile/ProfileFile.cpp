@@ -50,7 +50,7 @@ bool FileReplacement::permissionDeniedAt(const QString& path, int savedErrno) {
 
 std::optional<FileFailure> FileReplacement::refusedSize(const QByteArray& bytes) {
   if (bytes.size() <= kMaxProfileFileSize) return std::nullopt;
-  return FileFailure{QStringLiteral("the file would grow beyond %1 MB, which no profile file does")
+  return FileFailure{QStringLiteral("the file would be larger than %1 MB, which no profile file is")
                          .arg(kMaxProfileFileSize >> 20)};
 }
 
