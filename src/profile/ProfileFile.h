@@ -13,10 +13,11 @@
 
 namespace brakvell {
 
-// The largest profile file read or written. The game's settings file holds some 14 kB and a
-// long career's patrol file a few hundred; a file far beyond them is no profile file (a disk
-// image, a sparse file), and reading it whole would exhaust the memory before a key is found.
-// A file of this size, with its index, still fits in a few hundred megabytes.
+// The largest profile file read or written. The game's settings file holds some 14 kB, a
+// career's files under a kilobyte per patrol (at most 100); a file hundreds of times larger
+// is no profile file (a disk image, a sparse file), and reading it whole could exhaust the
+// memory before a key is found. At the bound, a file and its index take at most some
+// hundreds of megabytes.
 inline constexpr qint64 kMaxProfileFileSize = qint64(64) << 20;
 
 struct FileRead {
