@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "                                 separated by tabs: get/set and the arguments above)\n"
     "       brakvell-profile --help | --version\n"
     "Prints the value (get), or ok / error: REASON (batch set). Exit status: 0 on success,\n"
-    "1 when a write failed or a batch line was not understood, 2 on wrong usage.\n"
+    "1 when a file could not be read or written, a batch line failed or the output\n"
+    "was lost, 2 on wrong usage.\n"
     "Arguments and output are UTF-8; files are in code page 936.\n";
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
