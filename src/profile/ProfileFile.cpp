@@ -20,6 +20,12 @@ FileRead FileRead::unreadable(const QString& error, bool permissionDenied) {
 
 bool fileExistsAt(const QString& resolved) { return QFileInfo(resolved).isFile(); }
 
+FileRead FileRead::tooLarge() {
+  return unreadable(QStringLiteral("it is larger than %1 MB, which no profile file is")
+                        .arg(kMaxProfileFileSize >> 20),
+                    false);
+}
+
 QString whyUnwritable(const QString& path) {
   const QFileInfo info(path);
   if (info.isDir()) return QStringLiteral("a folder is in the way");
@@ -42,6 +48,12 @@ bool FileReplacement::permissionDeniedAt(const QString& path, int savedErrno) {
   if (target.exists() && !target.isWritable()) return true;
   const QFileInfo folder(target.absolutePath());
   return folder.exists() && !folder.isWritable();
+}
+
+std::optional<FileFailure> FileReplacement::refusedSize(const QByteArray& bytes) {
+  if (bytes.size() <= kMaxProfileFileSize) return std::nullopt;
+  return FileFailure{QStringLiteral("the file would be larger than %1 MB, which no profile file is")
+                         .arg(kMaxProfileFileSize >> 20)};
 }
 
 std::optional<FileFailure> replaceFile(const QString& path, const QByteArray& bytes,

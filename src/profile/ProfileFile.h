@@ -13,6 +13,13 @@
 
 namespace brakvell {
 
+// The largest profile file read or written. The game's settings file holds some 14 kB, a
+// career's files under a kilobyte per patrol (at most 100); a file hundreds of times larger
+// is no profile file (a disk image, a sparse file), and reading it whole could exhaust the
+// memory before a key is found. At the bound, a file and its index take at most some
+// hundreds of megabytes.
+inline constexpr qint64 kMaxProfileFileSize = qint64(64) << 20;
+
 struct FileRead {
   enum class Kind {
     Missing,     // nothing there
@@ -26,13 +33,17 @@ struct FileRead {
   QString error;  // why the file could not be read
   bool permissionDenied = false;
 
-  // What a read finds: a folder, or a file that is there but cannot be read for `error`.
+  // What a read finds: a folder, or a file that is there but cannot be read for `error`,
+  // or one larger than kMaxProfileFileSize.
   static FileRead folder();
   static FileRead unreadable(const QString& error, bool permissionDenied);
+  static FileRead tooLarge();
 };
 
 // Reads the file at `path` (already resolved) in one go. A file that can be opened but not
-// read to its end is unreadable, never read in part.
+// read to its end is unreadable, never read in part. Anything that is not a plain file (a
+// FIFO, a device) and a file larger than kMaxProfileFileSize are refused before they are
+// opened for reading.
 FileRead readProfileFile(const QString& path);
 
 // The key under which one file's edits are gathered: equal for every spelling and link
@@ -77,6 +88,7 @@ class FileReplacement {
   FileReplacement& operator=(FileReplacement&&) noexcept;
   ~FileReplacement();
 
+  // Bytes beyond kMaxProfileFileSize are refused: no read would take them back.
   std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes);
   // `syncFolder` stands for syncFolder(): a test seam can wrap it or make it fail.
   std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder);
@@ -88,6 +100,8 @@ class FileReplacement {
   static QFileInfo finalFile(const QString& path);
   // True when a write to `path` is refused for want of permission.
   static bool permissionDeniedAt(const QString& path, int savedErrno);
+  // Why `bytes` cannot be written as a profile file, or nothing.
+  static std::optional<FileFailure> refusedSize(const QByteArray& bytes);
 
   std::unique_ptr<Impl> d;
 };

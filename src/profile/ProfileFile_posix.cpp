@@ -22,43 +22,65 @@ QString inodeFileKey(quint64 device, quint64 inode) {
   return QStringLiteral("inode:%1:%2").arg(device).arg(inode);
 }
 
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+FileRead unreadableFor(int error) {
+  return FileRead::unreadable(errorText(error), error == EACCES || error == EPERM);
+}
+
+// What a file's status refuses before a byte is read, or nothing.
+std::optional<FileRead> refusal(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return FileRead::folder();
+  // Anything else that is not a plain file is never read, nor replaced.
+  if (!S_ISREG(info.st_mode))
+    return FileRead::unreadable(QStringLiteral("not a plain file"), false);
+  if (info.st_size > kMaxProfileFileSize) return FileRead::tooLarge();
+  return std::nullopt;
+}
+
 }  // namespace
 
-// Open, one status call, the reads and a close: the status gives the size, and the identity
-// that would otherwise cost another look-up of the path.
+// A status call, the open, one more status call, the reads and a close. The first status
+// keeps a FIFO or a device from being opened at all: the open alone can block, or act on
+// the device. The second, of what was opened, gives the size and the identity that would
+// otherwise cost another look-up of the path.
 FileRead readProfileFile(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
+  struct stat info;
+  if (::stat(name.constData(), &info) != 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return {};
+    return unreadableFor(error);  // a folder on the way that cannot be searched
+  }
+  if (auto refused = refusal(info)) return *std::move(refused);
+  // Without blocking, should a FIFO have taken the file's place since.
   const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return {};
-    struct stat info;
-    if (::stat(name.constData(), &info) != 0) return {};
-    if (S_ISDIR(info.st_mode)) return FileRead::folder();
-    if (!S_ISREG(info.st_mode))
-      return FileRead::unreadable(QStringLiteral("not a plain file"), false);
-    return FileRead::unreadable(QString::fromLocal8Bit(std::strerror(error)),
-                                error == EACCES || error == EPERM);
+    return unreadableFor(error);
   }
-  struct stat info;
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    return FileRead::unreadable(QString::fromLocal8Bit(std::strerror(error)), false);
+    return FileRead::unreadable(errorText(error), false);
   }
-  if (!S_ISREG(info.st_mode)) {
-    const bool folder = S_ISDIR(info.st_mode);
+  if (auto refused = refusal(info)) {
     ::close(fd);
-    if (folder) return FileRead::folder();
-    // Anything else that is not a plain file is never read, nor replaced.
-    return FileRead::unreadable(QStringLiteral("not a plain file"), false);
+    return *std::move(refused);
   }
   FileRead read;
-  // Read to the end, which may lie beyond the size just seen.
+  // Read to the end, which may lie beyond the size just seen, but not beyond the bound.
   read.bytes.resize(qsizetype(info.st_size) + 1);
   qsizetype size = 0;
   for (;;) {
-    if (size == read.bytes.size()) read.bytes.resize(2 * size);  // the file grew
+    if (size == read.bytes.size()) {  // the file grew
+      if (size > kMaxProfileFileSize) {
+        ::close(fd);
+        return FileRead::tooLarge();
+      }
+      read.bytes.resize(qMin(2 * size, qsizetype(kMaxProfileFileSize) + 1));
+    }
     const ssize_t got = ::read(fd, read.bytes.data() + size, size_t(read.bytes.size() - size));
     if (got > 0) {
       size += got;
@@ -68,7 +90,7 @@ FileRead readProfileFile(const QString& path) {
     if (got < 0) {
       const int error = errno;
       ::close(fd);
-      return FileRead::unreadable(QString::fromLocal8Bit(std::strerror(error)), false);
+      return FileRead::unreadable(errorText(error), false);
     }
     break;
   }
@@ -104,7 +126,7 @@ QString syncFolder(const QString& folder) {
   }
   if (error == 0) return {};
   return QStringLiteral("the folder %1 could not be synced to disk: %2")
-      .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+      .arg(folder, errorText(error));
 }
 
 // The bytes go to QSaveFile's temporary file, synced to the disk; finish() puts them in
@@ -122,8 +144,8 @@ struct FileReplacement::Impl {
       return failure();
     if (::fdatasync(out_->handle()) != 0) {
       const int savedErrno = errno;
-      return failure(QStringLiteral("the file could not be synced to disk: %1")
-                         .arg(QString::fromLocal8Bit(std::strerror(savedErrno))));
+      return failure(
+          QStringLiteral("the file could not be synced to disk: %1").arg(errorText(savedErrno)));
     }
     return std::nullopt;
   }
@@ -156,6 +178,7 @@ FileReplacement::~FileReplacement() = default;
 
 std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
   d = std::make_unique<Impl>();
+  if (auto refused = refusedSize(bytes)) return refused;
   return d->prepare(path, bytes);
 }
 

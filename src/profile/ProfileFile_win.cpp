@@ -16,7 +16,54 @@
 
 namespace brakvell {
 
+namespace {
+
+QString systemMessage(DWORD error) {
+  return QString::fromStdString(std::system_category().message(int(error)));
+}
+
+// What a file is, learnt through a handle that may read its attributes and nothing else:
+// neither a console nor a pipe nor any other device gives up a byte to it. Nothing for a
+// plain file within the bound.
+std::optional<FileRead> refusalAt(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  const HANDLE probe =
+      CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    switch (error) {
+      case ERROR_FILE_NOT_FOUND:
+      case ERROR_PATH_NOT_FOUND:
+      case ERROR_INVALID_NAME:
+      case ERROR_INVALID_DRIVE:
+      case ERROR_BAD_NETPATH:
+      case ERROR_BAD_NET_NAME:
+      case ERROR_DIRECTORY:
+        return FileRead{};
+      default:
+        return FileRead::unreadable(systemMessage(error), error == ERROR_ACCESS_DENIED);
+    }
+  }
+  const DWORD type = GetFileType(probe);
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool known = GetFileInformationByHandle(probe, &info);
+  const DWORD error = GetLastError();
+  CloseHandle(probe);
+  if (type != FILE_TYPE_DISK)
+    return FileRead::unreadable(QStringLiteral("not a plain file"), false);
+  if (!known) return FileRead::unreadable(systemMessage(error), false);
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FileRead::folder();
+  if ((qint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow) > kMaxProfileFileSize)
+    return FileRead::tooLarge();
+  return std::nullopt;
+}
+
+}  // namespace
+
 FileRead readProfileFile(const QString& path) {
+  if (auto refused = refusalAt(path)) return *std::move(refused);
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
     const QFileInfo info(path);
@@ -24,9 +71,16 @@ FileRead readProfileFile(const QString& path) {
     if (!info.isFile()) return {};
     return FileRead::unreadable(in.errorString(), in.error() == QFileDevice::OpenError);
   }
+  // The file may have changed since it was looked at: it is read up to the bound alone.
+  if (in.isSequential()) return FileRead::unreadable(QStringLiteral("not a plain file"), false);
+  const qint64 seen = in.size();
+  if (seen > kMaxProfileFileSize) return FileRead::tooLarge();
   FileRead read;
-  read.bytes = in.readAll();
+  read.bytes = in.read(seen + 1);  // the byte beyond tells a file that grew since
+  if (in.error() == QFileDevice::NoError && read.bytes.size() > seen)
+    read.bytes += in.read(kMaxProfileFileSize + 1 - read.bytes.size());
   if (in.error() != QFileDevice::NoError) return FileRead::unreadable(in.errorString(), false);
+  if (read.bytes.size() > kMaxProfileFileSize) return FileRead::tooLarge();
   read.kind = FileRead::Kind::Read;
   read.key = profileFileKey(path);
   return read;
@@ -112,8 +166,7 @@ struct FileReplacement::Impl {
   }
 
   FileFailure failure(DWORD error, QString reason = {}) {
-    if (reason.isEmpty())
-      reason = QString::fromStdString(std::system_category().message(int(error)));
+    if (reason.isEmpty()) reason = systemMessage(error);
     if (temp_) {
       temp_->close();
       temp_->remove();
@@ -136,6 +189,7 @@ FileReplacement::~FileReplacement() = default;
 
 std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
   d = std::make_unique<Impl>();
+  if (auto refused = refusedSize(bytes)) return refused;
   return d->prepare(path, bytes);
 }
 

@@ -53,6 +53,7 @@ struct Edit {
   QString resolved;  // reported to the replace observer
   QString key;       // shared by every spelling of the file (only inside a reaction)
   bool exists = false;
+  bool folder = false;     // a folder where the file should be
   FileFailure unreadable;  // a file that exists but could not be read is never written
   QByteArray original;
   ProfileDocument document;
@@ -68,8 +69,10 @@ struct Edit {
       case FileRead::Kind::Unreadable:
         unreadable = {read.error, read.permissionDenied};
         break;
-      case FileRead::Kind::Missing:
       case FileRead::Kind::Folder:
+        folder = true;
+        break;
+      case FileRead::Kind::Missing:
         break;
     }
     document = ProfileDocument(original);
@@ -282,6 +285,13 @@ bool ProfileStore::requireReadable(const QString& file) {
     if (edit.unreadable.reason.isEmpty()) return true;
     d->fail(file, edit.unreadable);
     return false;
+  });
+}
+
+QString ProfileStore::whyUnreadable(const QString& file) {
+  return d->withEdit(file, [](const Edit& edit) {
+    if (edit.folder) return QStringLiteral("a folder is in the way");
+    return edit.unreadable.reason;
   });
 }
 

@@ -53,6 +53,11 @@ class ProfileStore {
   // there but cannot be read, which is then kept as a failed write, as a write would be.
   bool requireReadable(const QString& file);
 
+  // Why `file` cannot be read although something is there (a file that cannot be read, or
+  // a folder in its place), or empty: for a caller that must tell such a file from a
+  // missing one, which reads as empty too. Inside a reaction, later reads share its read.
+  QString whyUnreadable(const QString& file);
+
   // True when `path` names an existing plain file (not a folder; on Windows neither
   // hidden nor a system file), with the same path matching as every other access.
   bool isPlainFile(const QString& path) const;

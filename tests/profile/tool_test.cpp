@@ -1,10 +1,27 @@
-// brakvell-profile through its command line: get, set, batch and exit codes.
+// brakvell-profile through its command line: get, set, batch and exit codes, files it
+// refuses to read, and output that cannot be written.
 #include "Version.h"
 #include "support/ScratchGame.h"
+#include "support/Unprivileged.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace brakvell {
 namespace {
@@ -18,22 +35,41 @@ struct ToolRun {
   QByteArray out, err;
 };
 
-ToolRun tool(const QStringList& arguments, const QByteArray& input = {}) {
+// `arrange` may redirect the process's streams before it starts.
+ToolRun tool(const QStringList& arguments, const QByteArray& input = {},
+             const std::function<void(QProcess&)>& arrange = {}) {
   QProcess process;
+  if (arrange) arrange(process);
   process.start(QStringLiteral(BRAKVELL_BIN_DIR "/brakvell-profile"), arguments);
   EXPECT_TRUE(process.waitForStarted());
   process.write(input);
   process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished());
+  EXPECT_TRUE(process.waitForFinished(120000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+const QByteArray kSettings = "[S]\r\nk=1 ;x\r\nt=\xD3\xE3\xC0\xD7\r\n";
+constexpr qint64 kMegabyte = qint64(1) << 20;
+
 class Tool : public ::testing::Test {
  protected:
-  Tool() { writeBytes(game.settingsPath(), "[S]\r\nk=1 ;x\r\nt=\xD3\xE3\xC0\xD7\r\n"); }
+  Tool() { writeBytes(game.settingsPath(), kSettings); }
   ScratchGame game{ScratchGame::Contents::Empty};
 };
+
+// The file grown to `size` without writing a byte: sparse, it takes no disk, and only its
+// first bytes are ever read back here.
+void growSparse(const QString& path, qint64 size) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+  ASSERT_TRUE(file.resize(size)) << file.errorString().toStdString();
+}
+
+QByteArray firstBytes(const QString& path, qint64 count) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+}
 
 TEST_F(Tool, GetPrintsTheValueInUtf8) {
   const struct {
@@ -143,6 +179,224 @@ TEST_F(Tool, BatchOfGoodLinesExitsWithZero) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "ok\n");
 }
+
+class HugeFile : public Tool, public ::testing::WithParamInterface<qint64> {};
+
+TEST_P(HugeFile, IsRefusedByGetSetAndBatchAndLeftAsItIs) {
+  const qint64 size = GetParam();
+  growSparse(game.settingsPath(), size);
+  const QString file = QStringLiteral("./data/cfg/basic.cfg");
+  const QByteArray refusal = "brakvell-profile: ./data/cfg/basic.cfg: the file cannot be read: ";
+  for (const QStringList& arguments :
+       {QStringList{"get", "S", "k", file}, QStringList{"set", "S", "k", "2", file}}) {
+    const ToolRun run = tool(arguments);
+    EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.startsWith(refusal) && run.err.contains("64 MB")) << run.err.toStdString();
+  }
+  const ToolRun run = tool({"batch"},
+                           "get\tS\tk\t./data/cfg/basic.cfg\n"
+                           "set\tS\tk\t2\t./data/cfg/basic.cfg\n");
+  EXPECT_EQ(run.exitCode, 1);
+  const QList<QByteArray> lines = run.out.split('\n');
+  ASSERT_EQ(lines.size(), 3) << run.out.toStdString();
+  EXPECT_TRUE(lines[0].startsWith("error: ") && lines[0].contains("64 MB")) << lines[0].data();
+  EXPECT_TRUE(lines[1].startsWith("error: ") && lines[1].contains("64 MB")) << lines[1].data();
+  EXPECT_EQ(QFileInfo(game.settingsPath()).size(), size);
+  EXPECT_EQ(firstBytes(game.settingsPath(), kSettings.size()), kSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sparse, HugeFile,
+                         ::testing::Values(65 * kMegabyte, 100 * 1024 * kMegabyte),
+                         [](const auto& info) {
+                           return std::to_string(info.param / kMegabyte) + "MB";
+                         });
+
+TEST_F(Tool, GetOfAFolderExitsWithOneAndTheReason) {
+  const ToolRun run = tool({"get", "S", "k", "./data/cfg"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "brakvell-profile: ./data/cfg: a folder is in the way\n");
+}
+
+// A FIFO, a device and an input/output error, and what stdout or stdin do: POSIX's.
+#ifndef Q_OS_WIN
+
+std::function<void(QProcess&)> outputTo(const QString& file) {
+  return [file](QProcess& process) { process.setStandardOutputFile(file); };
+}
+
+std::function<void(QProcess&)> closedOutput() {
+  return [](QProcess& process) { process.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); };
+}
+
+std::function<void(QProcess&)> inputFrom(const QString& file) {
+  return [file](QProcess& process) { process.setStandardInputFile(file); };
+}
+
+// As user and group 65534 when run as root, for whom no permission is refused.
+std::function<void(QProcess&)> unprivileged() {
+  return [](QProcess& process) {
+    process.setChildProcessModifier([] {
+      if (::geteuid() == 0 &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(99);
+    });
+  };
+}
+
+// A writer blocks in its open of a FIFO until a reader opens it: the writer still waiting
+// after the tool has run shows that the tool never opened it.
+TEST_F(Tool, RefusesAFifoWithoutOpeningIt) {
+  const QByteArray fifo = QFile::encodeName(game.path("data/cfg/basic.cfg.fifo"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  std::atomic<bool> writerOpened = false;
+  std::thread writer([&] {
+    const int fd = ::open(fifo.constData(), O_WRONLY | O_CLOEXEC);
+    writerOpened = true;
+    if (fd >= 0) ::close(fd);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the writer is waiting
+
+  const ToolRun get = tool({"get", "S", "k", "./data/cfg/basic.cfg.fifo"});
+  const ToolRun set = tool({"set", "S", "k", "2", "./data/cfg/basic.cfg.fifo"});
+  const bool openedByTheTool = writerOpened;
+
+  const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // releases it
+  writer.join();
+  if (reader >= 0) ::close(reader);
+  EXPECT_FALSE(openedByTheTool);
+  EXPECT_EQ(get.exitCode, 1);
+  EXPECT_EQ(get.out, "");
+  EXPECT_EQ(get.err,
+            "brakvell-profile: ./data/cfg/basic.cfg.fifo: the file cannot be read: not a plain "
+            "file\n");
+  EXPECT_EQ(set.exitCode, 1);
+  EXPECT_EQ(set.err, get.err);
+}
+
+TEST_F(Tool, RefusesDevices) {
+  for (const QString device : {"/dev/null", "/dev/zero"}) {
+    const ToolRun run = tool({"get", "S", "k", device});
+    EXPECT_EQ(run.exitCode, 1) << device.toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "brakvell-profile: " + device.toUtf8() +
+                           ": the file cannot be read: not a plain file\n");
+  }
+  const ToolRun run = tool({"batch"}, "get\tS\tk\t/dev/zero\nget\tS\tk\t./data/cfg/basic.cfg\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "error: the file cannot be read: not a plain file\n1 ;x\n");
+}
+
+#ifdef Q_OS_LINUX
+// A plain file of the system's whose first page is never mapped: its read fails with EIO.
+TEST_F(Tool, AReadErrorExitsWithOneAndTheReason) {
+  const ToolRun run = tool({"get", "S", "k", "/proc/self/mem"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  const QByteArray prefix = "brakvell-profile: /proc/self/mem: the file cannot be read: ";
+  EXPECT_TRUE(run.err.startsWith(prefix) && run.err.size() > prefix.size() + 1)
+      << run.err.toStdString();
+}
+#endif
+
+TEST_F(Tool, AFileInAFolderWithoutPermissionExitsWithOne) {
+  test::shareWithOthers(game.root());
+  const QString folder = game.path("data/cfg");
+  ASSERT_TRUE(
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const ToolRun locked = tool({"get", "S", "k", "./data/cfg/basic.cfg"}, {}, unprivileged());
+  const ToolRun lockedOtherCase =
+      tool({"get", "S", "k", "./Data/Cfg/basic.cfg"}, {}, unprivileged());
+  const ToolRun missing = tool({"get", "S", "k", "./data/basic.cfg"}, {}, unprivileged());
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::ExeOther);
+
+  EXPECT_EQ(locked.exitCode, 1);
+  EXPECT_EQ(locked.out, "");
+  EXPECT_TRUE(
+      locked.err.startsWith("brakvell-profile: ./data/cfg/basic.cfg: the file cannot be read: "))
+      << locked.err.toStdString();
+  EXPECT_EQ(lockedOtherCase.exitCode, 1) << lockedOtherCase.err.toStdString();
+  EXPECT_EQ(missing.exitCode, 0) << "a missing file still reads as empty";
+  EXPECT_EQ(missing.out, "\n");
+}
+
+TEST_F(Tool, OutputThatCannotBeWrittenExitsWithOne) {
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QByteArray input;
+    std::function<void(QProcess&)> arrange;
+  } cases[] = {
+      {"get into a full disk",
+       {"get", "S", "k", "./data/cfg/basic.cfg"},
+       {},
+       outputTo("/dev/full")},
+      {"get into a closed output", {"get", "S", "k", "./data/cfg/basic.cfg"}, {}, closedOutput()},
+      {"batch into a full disk",
+       {"batch"},
+       "get\tS\tk\t./data/cfg/basic.cfg\n",
+       outputTo("/dev/full")},
+      {"batch into a closed output",
+       {"batch"},
+       "get\tS\tk\t./data/cfg/basic.cfg\n",
+       closedOutput()},
+      {"help into a full disk", {"--help"}, {}, outputTo("/dev/full")},
+      {"version into a closed output", {"--version"}, {}, closedOutput()},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = tool(c.arguments, c.input, c.arrange);
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_TRUE(run.err.startsWith("brakvell-profile: standard output: "))
+        << c.name << ": " << run.err.data();
+  }
+  EXPECT_EQ(readBytes(game.settingsPath()), kSettings);
+}
+
+TEST_F(Tool, SetPrintsNothingAndSoNeedsNoOutput) {
+  const ToolRun run = tool({"set", "S", "k", "2", "./data/cfg/basic.cfg"}, {}, closedOutput());
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(readBytes(game.settingsPath()), "[S]\r\nk=2\r\nt=\xD3\xE3\xC0\xD7\r\n");
+}
+
+// The next line's answer would be lost as well.
+TEST_F(Tool, BatchStopsAtTheFirstAnswerThatCannotBeWritten) {
+  const ToolRun run =
+      tool({"batch"}, "get\tS\tk\t./data/cfg/basic.cfg\nset\tS\tk\t2\t./data/cfg/basic.cfg\n",
+           outputTo("/dev/full"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(readBytes(game.settingsPath()), kSettings);
+}
+
+TEST_F(Tool, BatchInputThatCannotBeReadExitsWithOne) {
+  const ToolRun run = tool({"batch"}, {}, inputFrom(game.path("data/cfg")));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.startsWith("brakvell-profile: standard input: ")) << run.err.toStdString();
+}
+
+// A line of 200 MB (of NUL bytes, from a sparse file) is skipped as a failed line; the tool
+// keeps no more of it than a profile file's bound.
+TEST_F(Tool, ABatchLineBeyondTheBoundIsAFailedLineInBoundedMemory) {
+  const QString input = game.path("input");
+  growSparse(input, 200 * kMegabyte);
+  {
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\nget\tS\tk\t./data/cfg/basic.cfg\n");
+  }
+  const ToolRun run = tool({"batch"}, {}, inputFrom(input));
+  EXPECT_EQ(run.exitCode, 1);
+  const QList<QByteArray> lines = run.out.split('\n');
+  ASSERT_EQ(lines.size(), 3) << run.out.left(200).toStdString();
+  EXPECT_TRUE(lines[0].startsWith("error: ") && lines[0].contains("64 MB")) << lines[0].data();
+  EXPECT_EQ(lines[1], "1 ;x");
+  struct rusage usage;
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 128 * 1024) << "kilobytes at the peak";
+}
+
+#endif
 
 }  // namespace
 }  // namespace brakvell

@@ -142,6 +142,19 @@ TEST_F(WindowsFiles, AReadOnlyFileIsReadButNotWritten) {
   EXPECT_EQ(cfgFolder(), QStringList{"basic.cfg"}) << "no temporary file left behind";
 }
 
+// A device is no profile file: refused before a byte is read (the console would wait for
+// a key), and never written.
+TEST_F(WindowsFiles, ADeviceIsNoProfileFile) {
+  for (const QString device : {"NUL", "CON", ".\\data\\cfg\\nul"}) {
+    SCOPED_TRACE(device.toStdString());
+    EXPECT_NE(store.whyUnreadable(device), "");
+    EXPECT_EQ(store.readValue("GAME", "Difficulty", device), "");
+    EXPECT_FALSE(store.writeValue("GAME", "Difficulty", "70", device));
+    EXPECT_EQ(store.takeFailures().size(), 1u);
+  }
+  EXPECT_EQ(readBytes(game.settingsPath()), kSettings);
+}
+
 // The window's one message for a failed write: with the hint where the file refused.
 TEST_F(WindowsFiles, AFailedWriteShowsItsMessageWithTheHintWhereItWasRefused) {
   const QString hint = "请检查文件是否只读，或以管理员身份运行本程序";
