@@ -16,6 +16,8 @@
 namespace brakvell {
 namespace {
 
+using test::firstBytes;
+using test::growSparse;
 using test::Message;
 using test::ScratchGame;
 
@@ -26,17 +28,6 @@ const Message kNotWritten{QStringLiteral("出错"),
 
 const QByteArray kSettings = "[FATIGUE_COEF]\r\nSpecificFactor60=-0.2\r\n";
 
-void growSparse(const QString& path, qint64 size) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-  ASSERT_TRUE(file.resize(size)) << file.errorString().toStdString();
-}
-
-QByteArray firstBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.read(kSettings.size()) : QByteArray();
-}
-
 class HugeSettings : public ::testing::TestWithParam<qint64> {
  protected:
   HugeSettings() {
@@ -46,7 +37,7 @@ class HugeSettings : public ::testing::TestWithParam<qint64> {
   // The file as it was made: its size, and the fatigue value at its start.
   void expectUnchanged() const {
     EXPECT_EQ(QFileInfo(game.settingsPath()).size(), GetParam());
-    EXPECT_EQ(firstBytes(game.settingsPath()), kSettings);
+    EXPECT_EQ(firstBytes(game.settingsPath(), kSettings.size()), kSettings);
   }
   ScratchGame game{ScratchGame::Contents::Empty};
   test::RecordedMessages messages;

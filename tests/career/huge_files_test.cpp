@@ -14,15 +14,10 @@
 namespace brakvell {
 namespace {
 
+using test::growSparse;
 using test::readBytes;
 
 constexpr qint64 kHuge = qint64(100) << 30;
-
-void growSparse(const QString& path, qint64 size) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-  ASSERT_TRUE(file.resize(size)) << file.errorString().toStdString();
-}
 
 class HugeCareerFiles : public test::CareerTest {
  protected:

@@ -13,21 +13,12 @@
 namespace brakvell {
 namespace {
 
+using test::firstBytes;
+using test::growSparse;
 using test::ScratchGame;
 using test::writeBytes;
 
 const QByteArray kKeys = "[S]\r\nk=1\r\n";
-
-void growSparse(const QString& path, qint64 size) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-  ASSERT_TRUE(file.resize(size)) << file.errorString().toStdString();
-}
-
-QByteArray firstBytes(const QString& path, qint64 count) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
-}
 
 class Bound : public ::testing::Test {
  protected:

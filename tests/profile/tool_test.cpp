@@ -26,6 +26,8 @@
 namespace brakvell {
 namespace {
 
+using test::firstBytes;
+using test::growSparse;
 using test::readBytes;
 using test::ScratchGame;
 using test::writeBytes;
@@ -57,19 +59,6 @@ class Tool : public ::testing::Test {
   Tool() { writeBytes(game.settingsPath(), kSettings); }
   ScratchGame game{ScratchGame::Contents::Empty};
 };
-
-// The file grown to `size` without writing a byte: sparse, it takes no disk, and only its
-// first bytes are ever read back here.
-void growSparse(const QString& path, qint64 size) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-  ASSERT_TRUE(file.resize(size)) << file.errorString().toStdString();
-}
-
-QByteArray firstBytes(const QString& path, qint64 count) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
-}
 
 TEST_F(Tool, GetPrintsTheValueInUtf8) {
   const struct {

@@ -23,6 +23,17 @@ QByteArray readBytes(const QString& path) {
   return file.readAll();
 }
 
+void growSparse(const QString& path, qint64 size) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+  ASSERT_TRUE(file.resize(size)) << file.errorString().toStdString();
+}
+
+QByteArray firstBytes(const QString& path, qint64 count) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);

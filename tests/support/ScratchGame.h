@@ -22,8 +22,11 @@ QString sourcePath(const QString& relative);                    // inside the re
 QString fixturePath(const QString& relative);                   // inside tests/fixtures
 QByteArray readBytes(const QString& path);                      // empty when missing
 void writeBytes(const QString& path, const QByteArray& bytes);  // creates folders
-QByteArray toCrlf(const QByteArray& lf);                        // LF line endings to CRLF
-QByteArray toLf(const QByteArray& crlf);                        // CRLF line endings to LF
+// The file at `path` grown to `size` bytes without writing one: sparse, it takes no disk.
+void growSparse(const QString& path, qint64 size);
+QByteArray firstBytes(const QString& path, qint64 count);  // never more than `count`
+QByteArray toCrlf(const QByteArray& lf);                   // LF line endings to CRLF
+QByteArray toLf(const QByteArray& crlf);                   // CRLF line endings to LF
 
 class ScratchGame {
  public:
