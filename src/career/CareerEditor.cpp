@@ -8,6 +8,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/ChangedOnDisk.h"
 #include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
@@ -50,6 +51,16 @@ QStringList keysIn(bool careerFile) {
   QStringList keys;
   for (const RecordKey& row : recordKeys)
     if (row.inCareerFile == careerFile) keys.append(QLatin1String(row.key));
+  return keys;
+}
+
+const QStringList& careerKeys() {
+  static const QStringList keys = keysIn(true);
+  return keys;
+}
+
+const QStringList& patrolKeys() {
+  static const QStringList keys = keysIn(false) << assignQualKey;
   return keys;
 }
 
@@ -138,23 +149,35 @@ void CareerEditor::chooseRecord() {
   const int record = records_->selectedIndex();
   if (record < 0) return;
   confirm_->setEnabled(true);
-  const QString careerSection = recordSection(careerPrefix, record);
-  const QString patrolSection = recordSection(patrolPrefix, record);
-  static const QStringList careerKeys = keysIn(true);
-  static const QStringList patrolKeys = keysIn(false) << assignQualKey;
-  const QStringList careerValues =
-      context_.profile().readValues(careerSection, careerKeys, careerFilePath_);
-  const QStringList patrolValues =
-      context_.profile().readValues(patrolSection, patrolKeys, patrolFilePath_);
-  auto nextCareer = careerValues.begin(), nextPatrol = patrolValues.begin();
+  showRecord(record);
+}
+
+void CareerEditor::showRecord(int record) {
+  readRecord(record);
+  auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
   for (size_t i = 0; i < std::size(recordKeys); ++i)
     boxes_[i]->setText(recordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++);
   assignQual_->setChecked(*nextPatrol != u"No");
 }
 
+void CareerEditor::readRecord(int record) {
+  shownCareer_ = context_.profile().readValues(recordSection(careerPrefix, record), careerKeys(),
+                                               careerFilePath_);
+  shownPatrol_ = context_.profile().readValues(recordSection(patrolPrefix, record), patrolKeys(),
+                                               patrolFilePath_);
+}
+
 void CareerEditor::save() {
   const int record = records_->selectedIndex();
   if (record < 0 || !valuesInRange()) return;
+  if (changedOnDisk(context_.profile(), recordSection(careerPrefix, record), careerKeys(),
+                    shownCareer_, careerFilePath_) ||
+      changedOnDisk(context_.profile(), recordSection(patrolPrefix, record), patrolKeys(),
+                    shownPatrol_, patrolFilePath_)) {
+    showRecord(record);
+    showChangedOnDisk(context_.messages());
+    return;
+  }
   if (!backups_.makeOnce(careers_->shownText(), careerFilePath_, patrolFilePath_)) {
     context_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
     return;
@@ -172,6 +195,9 @@ void CareerEditor::save() {
   context_.profile().writeValue(
       patrolSection, assignQualKey,
       assignQual_->isChecked() ? QStringLiteral("YES") : QStringLiteral("No"), patrolFilePath_);
+  // The next save compares with what this one left on disk, written or not.
+  context_.profile().commit();
+  readRecord(record);
 }
 
 bool CareerEditor::valuesInRange() {

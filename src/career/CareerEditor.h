@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -43,8 +44,11 @@ class CareerEditor {
  private:
   void chooseCareer();  // choice in Combo15
   void chooseRecord();  // choice in List2
-  void save();          // press of Command4
-  void blink();         // tick of Timer1
+  // Reads the record into the boxes and Check2, keeping the values as read.
+  void showRecord(int record);
+  void readRecord(int record);
+  void save();   // press of Command4
+  void blink();  // tick of Timer1
   bool valuesInRange();
 
   EditorContext& context_;
@@ -62,6 +66,9 @@ class CareerEditor {
   QLabel* warning_;
   QTimer* blinkTimer_;
   std::vector<QLineEdit*> boxes_;  // one per record key, in their order
+  // The record's values in each file as last read: a save writes only over these.
+  QStringList shownCareer_;
+  QStringList shownPatrol_;
 };
 
 }  // namespace brakvell

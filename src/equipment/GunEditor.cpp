@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/ChangedOnDisk.h"
 #include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
@@ -27,6 +28,15 @@ const QString kCountTitle = QStringLiteral("输入错误");
 const QString kCountText = QStringLiteral("请输入1-20000以内的数字");
 const QString kNotANumberTitle = QStringLiteral("出错");
 const QString kNotANumberText = QStringLiteral("输入错误,请输入1-20000以内的数字");
+
+const QStringList& countKeys() {
+  static const QStringList keys = [] {
+    QStringList made;
+    for (const AmmoType& type : kAmmoTypes) made.append(QLatin1String(type.key));
+    return made;
+  }();
+  return keys;
+}
 
 }  // namespace
 
@@ -97,12 +107,18 @@ void GunEditor::showStored(ChoiceCombo* combo, std::optional<int> index, bool ma
 }
 
 void GunEditor::showCounts() {
+  readCounts();
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
-    const QString count = read(kAmmoTypes[i].key);
+    const QString& count = shownCounts_[i];
     countLabels_[i]->setVisible(!count.isEmpty());
     countBoxes_[i]->setVisible(!count.isEmpty());
     if (!count.isEmpty()) countBoxes_[i]->setText(count);
   }
+}
+
+void GunEditor::readCounts() {
+  shownCounts_ =
+      context_.profile().readValues(kGunSections.at(gunIndex_), countKeys(), kSettingsFile);
 }
 
 void GunEditor::yearChoice() {
@@ -123,20 +139,32 @@ bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void GunEditor::confirm() {
   bool someNotANumber = false;
+  std::array<bool, kAmmoTypes.size()> accepted{};
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
-    const AmmoType& type = kAmmoTypes[i];
     const QLineEdit* box = countBoxes_[i];
     if (!box->isVisibleTo(box->parentWidget())) continue;
-    const QString count = box->text();
-    const std::optional<double> number = toNumber(count);
+    const std::optional<double> number = toNumber(box->text());
     if (!number) someNotANumber = true;
     if (!number || *number <= 0 || *number > kMostRounds) {
       context_.messages().show(kCountTitle, kCountText);
       continue;
     }
-    write(type.key, count);  // as typed, not the number read from it
+    accepted[i] = true;
   }
   if (someNotANumber) context_.messages().show(kNotANumberTitle, kNotANumberText);
+  if (std::find(accepted.begin(), accepted.end(), true) == accepted.end()) return;
+  if (changedOnDisk(context_.profile(), kGunSections.at(gunIndex_), countKeys(), shownCounts_,
+                    kSettingsFile)) {
+    showCounts();
+    showChangedOnDisk(context_.messages());
+    return;
+  }
+  for (size_t i = 0; i < kAmmoTypes.size(); ++i)
+    if (accepted[i])
+      write(kAmmoTypes[i].key, countBoxes_[i]->text());  // as typed, not the number read from it
+  // The next press compares with what this one left on disk, written or not.
+  context_.profile().commit();
+  readCounts();
 }
 
 }  // namespace brakvell

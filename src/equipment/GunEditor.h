@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -36,7 +37,9 @@ class GunEditor : public QObject {
   void monthChoice();
   void confirm();
   void showStored(ChoiceCombo* combo, std::optional<int> index, bool mayWrite);
+  // Reads the gun's counts into their boxes, keeping them as read.
   void showCounts();
+  void readCounts();
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
 
@@ -49,6 +52,9 @@ class GunEditor : public QObject {
   // Per ammunition type, in the order of kAmmoTypes: its count's label and text box.
   std::array<QLabel*, 4> countLabels_;
   std::array<QLineEdit*, 4> countBoxes_;
+  // The chosen gun's counts as last read, in the order of kAmmoTypes: a confirm writes
+  // only over these.
+  QStringList shownCounts_;
   // Off while the gun choice shows a date it must not write back.
   bool dateChoiceWrites_ = true;
 };

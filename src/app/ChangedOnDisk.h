@@ -1,0 +1,23 @@
+// A save must not overwrite what the game, or another program, wrote since the view read
+// the values: the saving reaction compares what it reads with what the view was shown.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brakvell {
+
+class Messages;
+class ProfileStore;
+
+// True when the running reaction reads other values of `keys` in `section` of `file` than
+// `shown`. A file that is not there, or that cannot be read, is not compared: the save's
+// own writes report it as they always did.
+bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringList& keys,
+                   const QStringList& shown, const QString& file);
+
+// Tells the player that the save was refused for that, and that the view shows the values
+// read afresh.
+void showChangedOnDisk(Messages& messages);
+
+}  // namespace brakvell
