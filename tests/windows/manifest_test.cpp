@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include "support/ScratchGame.h"  // readable texts in failures
+
 namespace brakvell {
 namespace {
 
@@ -140,14 +142,14 @@ class Manifest : public ::testing::TestWithParam<const char*> {
 TEST_P(Manifest, IsAnAssemblyOfVersionOne) {
   ASSERT_FALSE(elements.isEmpty());
   EXPECT_EQ(elements.first().path, step(kAsmV1, "assembly"));
-  EXPECT_EQ(elements.first().attributes.value("manifestVersion"), QString("1.0"));
+  EXPECT_EQ(elements.first().attributes.value("manifestVersion").toString(), QString("1.0"));
 }
 
 TEST_P(Manifest, RunsAsItsCallerWithoutUiAccess) {
   const QList<Element> levels = all(kTrustPath);
   ASSERT_EQ(levels.size(), 1);
-  EXPECT_EQ(levels[0].attributes.value("level"), QString("asInvoker"));
-  EXPECT_EQ(levels[0].attributes.value("uiAccess"), QString("false"));
+  EXPECT_EQ(levels[0].attributes.value("level").toString(), QString("asInvoker"));
+  EXPECT_EQ(levels[0].attributes.value("uiAccess").toString(), QString("false"));
 }
 
 TEST_P(Manifest, NamesEveryWindowsFromVistaToEleven) {
