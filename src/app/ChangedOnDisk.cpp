@@ -8,10 +8,8 @@ namespace brakvell {
 bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringList& keys,
                    const QStringList& shown, const QString& file) {
   if (profile.readValues(section, keys, file) == shown) return false;
-  if (!profile.fileExists(file)) return false;
-  // An unreadable file reads as empty values. A store of its own tells that apart from a
-  // change and keeps the failure it records away from the reaction's.
-  return ProfileStore().requireReadable(file);
+  // An unreadable file (or a folder in its place) reads as empty values: not a change.
+  return profile.fileExists(file) && profile.whyUnreadable(file).isEmpty();
 }
 
 void showChangedOnDisk(Messages& messages) {
