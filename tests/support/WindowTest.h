@@ -9,9 +9,9 @@
 
 #include <utility>
 
-#include "window/Form1.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "window/Form1.h"
 
 namespace brakvell {
 class ChoiceCombo;
