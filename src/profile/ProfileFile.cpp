@@ -50,10 +50,12 @@ bool FileReplacement::permissionDeniedAt(const QString& path, int savedErrno) {
   return folder.exists() && !folder.isWritable();
 }
 
-std::optional<FileFailure> FileReplacement::refusedSize(const QByteArray& bytes) {
-  if (bytes.size() <= kMaxProfileFileSize) return std::nullopt;
-  return FileFailure{QStringLiteral("the file would be larger than %1 MB, which no profile file is")
-                         .arg(kMaxProfileFileSize >> 20)};
+std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
+  if (bytes.size() > kMaxProfileFileSize)
+    return FileFailure{
+        QStringLiteral("the file would be larger than %1 MB, which no profile file is")
+            .arg(kMaxProfileFileSize >> 20)};
+  return start(path, bytes);
 }
 
 std::optional<FileFailure> replaceFile(const QString& path, const QByteArray& bytes,

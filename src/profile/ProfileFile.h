@@ -100,8 +100,8 @@ class FileReplacement {
   static QFileInfo finalFile(const QString& path);
   // True when a write to `path` is refused for want of permission.
   static bool permissionDeniedAt(const QString& path, int savedErrno);
-  // Why `bytes` cannot be written as a profile file, or nothing.
-  static std::optional<FileFailure> refusedSize(const QByteArray& bytes);
+  // The platform's part of prepare(), for bytes within the size bound.
+  std::optional<FileFailure> start(const QString& path, const QByteArray& bytes);
 
   std::unique_ptr<Impl> d;
 };

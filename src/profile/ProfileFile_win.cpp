@@ -187,9 +187,8 @@ FileReplacement::FileReplacement(FileReplacement&&) noexcept = default;
 FileReplacement& FileReplacement::operator=(FileReplacement&&) noexcept = default;
 FileReplacement::~FileReplacement() = default;
 
-std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
+std::optional<FileFailure> FileReplacement::start(const QString& path, const QByteArray& bytes) {
   d = std::make_unique<Impl>();
-  if (auto refused = refusedSize(bytes)) return refused;
   return d->prepare(path, bytes);
 }
 
