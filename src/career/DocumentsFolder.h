@@ -25,9 +25,12 @@ class FixedDocumentsFolder : public DocumentsFolder {
   QString path_;
 };
 
-// On Windows the user's Documents folder. Elsewhere the game runs under Wine or Proton:
-// the Documents folder that wineDocumentsFolder() finds for the working directory, the
-// user and the environment; otherwise the platform's documents folder.
+// On Windows the user's Documents folder; under Wine, where the program may run in a prefix
+// of its own (a Steam shortcut), the one that wineDocumentsFolder() finds for the working
+// directory's Unix path when it holds careers and lies in another prefix, as a Z: path.
+// Elsewhere the game runs under Wine or Proton: the Documents folder that
+// wineDocumentsFolder() finds for the working directory, the user and the environment;
+// otherwise the platform's documents folder.
 std::unique_ptr<DocumentsFolder> systemDocumentsFolder();
 
 // The platform's own documents folder (QStandardPaths), as the shell gives it.
