@@ -12,6 +12,12 @@ namespace {
 QString cleaned(const QString& path) { return QDir::cleanPath(QString(path).replace(u'\\', u'/')); }
 
 // Windows' long-path and object-manager spellings of a path ("\\?\C:\..."), as plain paths.
+// `relative` inside `folder`, the two joined by one `/`: a path starting with two stands for a
+// network share on Windows.
+QString joined(const QString& folder, const QString& relative) {
+  return cleaned(folder.endsWith(u'/') ? folder + relative : folder + u'/' + relative);
+}
+
 QString withoutLongPrefix(const QString& path) {
   for (const QLatin1String prefix : {QLatin1String("\\\\?\\"), QLatin1String("\\??\\")}) {
     if (path.startsWith(prefix)) return path.mid(prefix.size());
@@ -39,13 +45,13 @@ std::optional<NamedFile> fileNamedBy(const QString& argument, const ProcessComma
     if (folder.isEmpty() && letter == u'z') folder = QStringLiteral("/");
     if (folder.isEmpty()) return std::nullopt;
     // Wine finds a Windows path's files whatever their letter case.
-    return NamedFile{cleaned(folder + u'/' + spelled.mid(3)), Qt::CaseInsensitive};
+    return NamedFile{joined(folder, spelled.mid(3)), Qt::CaseInsensitive};
   }
   if (spelled.startsWith(u'/')) return NamedFile{cleaned(spelled), Qt::CaseSensitive};
   // A path from the current drive's root says nothing of the drive.
   if (spelled.startsWith(u'\\')) return std::nullopt;
   if (process.workingDirectory.isEmpty()) return std::nullopt;
-  return NamedFile{cleaned(process.workingDirectory + u'/' + spelled), Qt::CaseSensitive};
+  return NamedFile{joined(process.workingDirectory, spelled), Qt::CaseSensitive};
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST(NamesProgramIn, ResolvesARelativePathAgainstTheWorkingDirectory) {
   EXPECT_TRUE(namesProgramIn(command({".\\sh3.exe"}, "/g/SH3"), kGame));
   EXPECT_TRUE(namesProgramIn(command({"tools\\run.exe"}, "/g/SH3"), kGame));
   EXPECT_TRUE(namesProgramIn(command({"SH3/sh3.exe"}, "/g"), kGame));
+  EXPECT_TRUE(namesProgramIn(command({"g/SH3/sh3.exe"}, "/"), kGame));
   EXPECT_FALSE(namesProgramIn(command({"sh3.exe"}, "/g"), kGame));
   EXPECT_FALSE(namesProgramIn(command({"../sh3.exe"}, "/g/SH3"), kGame));
   EXPECT_FALSE(namesProgramIn(command({"sh3.exe"}), kGame));  // working directory unknown

@@ -29,7 +29,8 @@ const Message kRunning{
         "游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档"
         "时被覆盖。")};
 
-// The stand-in program copied to `path` and started there, ended with the test.
+// The stand-in program copied to `path` and started there; it ends with the test, when its
+// input closes.
 class StandIn {
  public:
   explicit StandIn(const QString& path) {
@@ -42,6 +43,8 @@ class StandIn {
     EXPECT_TRUE(process_.waitForStarted()) << path.toStdString();
   }
   ~StandIn() {
+    process_.closeWriteChannel();
+    if (process_.waitForFinished()) return;
     process_.kill();
     process_.waitForFinished();
   }
