@@ -1,7 +1,9 @@
 // The start-up sequence, run before the window is shown.
+#include <QDir>
 #include <QLabel>
 
 #include "app/GameFiles.h"
+#include "app/RunningGame.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
@@ -23,6 +25,11 @@ bool Form1::startUp() {
   // Before the fatigue step writes: a first backup holds the file as the player had it
   // (hand-tuned fatigue values included), and without a backup nothing is written at all.
   if (!backup().makeIfMissing()) return fail();
+  // The game reads its settings when it starts and writes its careers when it saves.
+  // clang-format off
+  if (gameIsRunning(QDir::currentPath()))
+    context_.messages().show(tr("提示"), tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。"));
+  // clang-format on
   fatigue().setFromSettings();
 
   // clang-format off

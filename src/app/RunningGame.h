@@ -1,0 +1,41 @@
+// Whether a program from the game folder is running: the platform's own listing of processes
+// (RunningGame_win.cpp, RunningGame_linux.cpp) and the rules by which one process counts, kept
+// apart from the listing so that the rules can be tried on made-up processes.
+#pragma once
+
+#include <QChar>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace brakvell {
+
+// True when a process other than `editor` runs a program from `gameFolder`, at any depth.
+bool gameIsRunning(const QString& gameFolder, qint64 editor = QCoreApplication::applicationPid());
+
+// True when `path` lies inside `folder`, at any depth; `/` and `\` alike.
+bool liesIn(const QString& path, const QString& folder, Qt::CaseSensitivity letterCase);
+
+// The Windows rule: the process's image lies inside the game folder. Both are full paths,
+// resolved; Windows file names ignore letter case.
+bool imageInFolder(const QString& image, const QString& gameFolder);
+
+// A process as the Linux rule sees it.
+struct ProcessCommand {
+  QStringList arguments;     // its command line, one entry per argument
+  QString workingDirectory;  // resolved; empty when it cannot be read
+  // The Unix folder a drive letter ('a' to 'z') of the process's Wine prefix stands for, or
+  // empty. Asked only for arguments that are Windows paths.
+  std::function<QString(QChar letter)> drive;
+  // The path with its folders' links resolved; none when left empty.
+  std::function<QString(const QString& path)> resolve;
+};
+
+// The Linux rule: an argument names an .exe file inside the game folder (resolved), as a Unix
+// path, as a Windows path through a drive letter, or relative to the working directory. A
+// process that only stands in the folder names none.
+bool namesProgramIn(const ProcessCommand& process, const QString& gameFolder);
+
+}  // namespace brakvell
