@@ -1,14 +1,37 @@
 // The start-up sequence, run before the window is shown.
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 
 #include "app/GameFiles.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
+#include "profile/VirtualStore.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
 
 namespace brakvell {
+
+namespace {
+
+// In a protected game folder the game reads the copies Windows keeps of its files, and so
+// must the editor: an edit of the file in the game folder would never reach the game.
+void useGameFolderCopies(EditorContext& context) {
+  const auto store = virtualStoreOf(QDir::currentPath());
+  if (!store) return;
+  ProfileStore& profile = context.profile();
+  profile.setCopiesFolder(store->copies);
+  if (!profile.usesCopy(kStartUpSettingsFile) && !profile.usesCopy(kSettingsBackupAsTested)) return;
+  // clang-format off
+  context.messages().show(
+      QCoreApplication::translate("Form1", "提示"),
+      QCoreApplication::translate("Form1", "游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：\n%1\n而不是游戏目录中的文件：\n%2")
+          .arg(store->copies, store->folder));
+  // clang-format on
+}
+
+}  // namespace
 
 bool Form1::startUp() {
   // The one message on both ways out; the caller ends the program after it.
@@ -18,6 +41,7 @@ bool Form1::startUp() {
   };
 
   career().scan();
+  useGameFolderCopies(context_);
 
   if (!context_.profile().isPlainFile(kStartUpSettingsFile)) return fail();
   // Before the fatigue step writes: a first backup holds the file as the player had it
