@@ -9,6 +9,8 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <string>
+
 namespace brakvell {
 
 namespace {

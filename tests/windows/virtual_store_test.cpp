@@ -15,6 +15,10 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "app/ChoiceWidgets.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
