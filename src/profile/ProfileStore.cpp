@@ -5,6 +5,7 @@
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace brakvell {
@@ -100,6 +101,38 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
   std::function<QString(const QString&)> folderSync = syncFolder;
+  QString copies;  // of the working directory's files, when they are virtualized
+
+  // Where a file of the working directory has its copy; empty for any other path.
+  QString copyOf(const QString& file) const {
+    if (copies.isEmpty()) return {};
+    const QString relative = QDir::cleanPath(normalizedProfilePath(file));
+    if (QDir::isAbsolutePath(relative) || relative == QLatin1String("..") ||
+        relative.startsWith(QLatin1String("../")))
+      return {};
+    return copies + u'/' + relative;
+  }
+
+  bool hasCopy(const QString& file) const {
+    const QString copy = copyOf(file);
+    return !copy.isEmpty() && fileExistsAt(resolveProfilePath(copy));
+  }
+
+  // Where `file` is read and written: at its copy where there is one, as the game finds it.
+  QString placed(const QString& file) const {
+    if (copies.isEmpty()) return file;
+    return hasCopy(file) ? copyOf(file) : file;
+  }
+
+  // Where a copy of `from` over `to` goes: a new file beside its source, where the source
+  // is read at its copy (a first backup beside the settings' copy).
+  QString copyTarget(const QString& from, const QString& to) const {
+    if (!hasCopy(from) || hasCopy(to) || fileExistsAt(resolveProfilePath(to))) return to;
+    const QString copy = copyOf(to);
+    if (QFileInfo(copyOf(from)).path().compare(QFileInfo(copy).path(), Qt::CaseInsensitive) != 0)
+      return to;
+    return copy;
+  }
 
   std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
 
@@ -127,13 +160,13 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     if (depth == 0) {
-      auto [resolved, read] = readSpelledProfileFile(file);
+      auto [resolved, read] = readSpelledProfileFile(placed(file));
       Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
     if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
     if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
-    auto [resolved, read] = readSpelledProfileFile(file);
+    auto [resolved, read] = readSpelledProfileFile(placed(file));
     const bool wasRead = read.kind == FileRead::Kind::Read;
     const QString key = wasRead ? read.key : profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key, wasRead);
@@ -296,11 +329,11 @@ QString ProfileStore::whyUnreadable(const QString& file) {
 }
 
 bool ProfileStore::isPlainFile(const QString& path) const {
-  return isPlainFileAt(resolveProfilePath(path));
+  return isPlainFileAt(resolveProfilePath(d->placed(path)));
 }
 
 bool ProfileStore::fileExists(const QString& path) const {
-  return fileExistsAt(resolveProfilePath(path));
+  return fileExistsAt(resolveProfilePath(d->placed(path)));
 }
 
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
@@ -314,12 +347,12 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   return d->withEdit(from, [&](Edit& source) {
     if (!source.unreadable.reason.isEmpty()) return failed(source.unreadable.reason);
     if (!source.exists) return failed(QStringLiteral("%1 is not a file").arg(from));
-    return writeFile(to, source.original, reason);
+    return writeFile(d->copyTarget(from, to), source.original, reason);
   });
 }
 
 bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
-  const QString target = resolveProfilePath(path);
+  const QString target = resolveProfilePath(d->placed(path));
   Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
   const auto failure = replaceFile(target, bytes, d->folderSync);
   if (failure && reason) *reason = failure->reason;
@@ -329,6 +362,10 @@ bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QStri
   if (d->observer) d->observer(absoluteProfilePath(target));
   return !failure;
 }
+
+void ProfileStore::setCopiesFolder(const QString& copies) { d->copies = copies; }
+
+bool ProfileStore::usesCopy(const QString& file) const { return d->hasCopy(file); }
 
 void ProfileStore::beginReaction() { ++d->depth; }
 

@@ -75,6 +75,14 @@ class ProfileStore {
   // `path` is then unchanged, unless only the sync of its folder failed.
   bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+  // Reads and writes each file of the working directory (a relative path) as a program that
+  // Windows virtualizes finds it (VirtualStore.h): at its copy in `copies` where one exists,
+  // else in the working directory. A copy that makes a new file puts it beside its source,
+  // as the source is read. Empty (the default): the working directory's files alone.
+  void setCopiesFolder(const QString& copies);
+  // True when `file` is read and written at its copy.
+  bool usesCopy(const QString& file) const;
+
   void beginReaction();
   // True between beginReaction() and its matching endReaction().
   bool inReaction() const;

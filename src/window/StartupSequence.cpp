@@ -1,4 +1,5 @@
 // The start-up sequence, run before the window is shown.
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 
@@ -7,10 +8,30 @@
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
+#include "profile/VirtualStore.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
 
 namespace brakvell {
+
+namespace {
+
+// In a protected game folder the game reads the copies Windows keeps of its files, and so
+// must the editor: an edit of the file in the game folder would never reach the game.
+// Returns the text that tells the player so, or an empty one when no copy is in use.
+QString useGameFolderCopies(ProfileStore& profile) {
+  const auto store = virtualStoreOf(QDir::currentPath());
+  if (!store) return {};
+  profile.setCopiesFolder(store->copies);
+  if (!profile.usesCopy(kStartUpSettingsFile) && !profile.usesCopy(kSettingsBackupAsTested))
+    return {};
+  // clang-format off
+  return QCoreApplication::translate("brakvell::Form1", "游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：\n%1\n而不是游戏目录中的文件：\n%2")
+      .arg(store->copies, store->folder);
+  // clang-format on
+}
+
+}  // namespace
 
 bool Form1::startUp() {
   // The one message on both ways out; the caller ends the program after it.
@@ -20,11 +41,14 @@ bool Form1::startUp() {
   };
 
   career().scan();
+  const QString copiesInUse = useGameFolderCopies(context_.profile());
 
   if (!context_.profile().isPlainFile(kStartUpSettingsFile)) return fail();
   // Before the fatigue step writes: a first backup holds the file as the player had it
   // (hand-tuned fatigue values included), and without a backup nothing is written at all.
   if (!backup().makeIfMissing()) return fail();
+  // Told only once the editor goes on, as the running game below.
+  if (!copiesInUse.isEmpty()) context_.messages().show(tr("提示"), copiesInUse);
   // The game reads its settings when it starts and writes its careers when it saves.
   // clang-format off
   if (gameIsRunning(QDir::currentPath()))
