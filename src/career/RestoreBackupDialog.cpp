@@ -14,11 +14,12 @@ RestoreBackupDialog::RestoreBackupDialog(const std::vector<Entry>& entries, QWid
   setWindowTitle(tr("恢复备份"));
   setModal(true);
 
-  // The label names the list for a screen reader too.
   auto* label = new QLabel(tr("选择要恢复的备份："), this);
   label->setObjectName(QStringLiteral("BackupListLabel"));
   label->setBuddy(list_);
   list_->setObjectName(QStringLiteral("BackupList"));
+  // A list view takes no name from its label's buddy: a screen reader would announce none.
+  list_->setAccessibleName(label->text());
   for (const Entry& entry : entries) {
     const QString madeAt = entry.madeAt.isValid()
                                ? entry.madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))

@@ -1,4 +1,5 @@
 // A career's backup restored from the window: the button, the dialog and what 恢复 writes.
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -69,6 +70,7 @@ struct SeenDialog {
   QStringList entries;
   int current = -1;
   QString restoreText, cancelText;
+  QString listName;  // as a screen reader announces the list
 };
 
 QPushButton* buttonOf(QDialog& dialog, const char* name) {
@@ -93,6 +95,8 @@ SeenDialog pressRestoreBackup(Form1& form, const std::function<void(QDialog&)>& 
     if (auto* list = dialog->findChild<QListWidget*>("BackupList")) {
       for (int row = 0; row < list->count(); ++row) seen.entries << list->item(row)->text();
       seen.current = list->currentRow();
+      if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list))
+        seen.listName = read->text(QAccessible::Name);
     }
     if (QPushButton* restore = buttonOf(*dialog, "RestoreButton"))
       seen.restoreText = restore->text();
@@ -183,6 +187,7 @@ TEST_F(RestoreBackup, TheOldestOfTwoSavesComesBackByteForByte) {
       << "newest first";
   EXPECT_EQ(seen.restoreText, "恢复");
   EXPECT_EQ(seen.cancelText, "取消");
+  EXPECT_EQ(seen.listName, "选择要恢复的备份：");
   EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
