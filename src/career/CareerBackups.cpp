@@ -144,7 +144,24 @@ QString CareerBackups::root() {
 
 bool CareerBackups::makeOnce(const QString& career, const QString& careerFile,
                              const QString& patrolFile) {
-  if (done_.contains(career)) return true;
+  return done_.contains(career) || make(career, careerFile, patrolFile);
+}
+
+std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
+                                                       const QString& careerFile,
+                                                       const QString& patrolFile) {
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
+  std::vector<Backup> out;
+  const std::vector<MadeBackup> backups = madeBackups(profile_, careerBackups, own);
+  for (auto it = backups.rbegin(); it != backups.rend(); ++it)
+    out.push_back({it->name, careerBackups.filePath(it->name),
+                   QDateTime::fromString(it->name.left(stampFormat.size()), stampFormat)});
+  return out;
+}
+
+bool CareerBackups::make(const QString& career, const QString& careerFile,
+                         const QString& patrolFile, const QString& pinned) {
   // Whatever the save will replace, hidden or not.
   QStringList files;
   for (const QString& file : {careerFile, patrolFile})
@@ -178,10 +195,12 @@ bool CareerBackups::makeOnce(const QString& career, const QString& careerFile,
     }
     // Never through a career's backup folder that is itself a link: what lies behind it is
     // not the program's to remove.
-    const qsizetype surplus =
-        isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kept;
-    for (qsizetype i = 0; i < surplus; ++i)
-      removeBackup(careerBackups, earlier[size_t(i)].name, own);
+    qsizetype surplus = isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kept;
+    for (size_t i = 0; i < earlier.size() && surplus > 0; ++i) {
+      if (earlier[i].name == pinned) continue;
+      removeBackup(careerBackups, earlier[i].name, own);
+      --surplus;
+    }
   }
   done_.insert(career);
   return true;

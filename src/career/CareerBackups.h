@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace brakvell {
 
@@ -38,6 +39,22 @@ class CareerBackups {
   // career's folder, of the name the program gives, with its marker or none, holding
   // nothing but the files the program writes there.
   bool makeOnce(const QString& career, const QString& careerFile, const QString& patrolFile);
+
+  // A backup as makeOnce() makes it, whatever this run made before: a restore keeps what
+  // it replaces. The backups dropped beyond `kept` pass over the one named `pinned`.
+  bool make(const QString& career, const QString& careerFile, const QString& patrolFile,
+            const QString& pinned = {});
+
+  // One backup of a career that the program made.
+  struct Backup {
+    QString name;    // its folder's
+    QString folder;  // the path
+    QDateTime madeAt;
+  };
+  // The backups of `career` that the program made and would drop, the last made first;
+  // `careerFile` and `patrolFile` name the files as makeOnce() takes them.
+  std::vector<Backup> made(const QString& career, const QString& careerFile,
+                           const QString& patrolFile);
 
  private:
   ProfileStore& profile_;

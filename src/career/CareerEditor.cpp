@@ -1,11 +1,14 @@
 #include "career/CareerEditor.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "app/ChangedOnDisk.h"
@@ -15,6 +18,8 @@
 #include "app/Numbers.h"
 #include "career/CareerFolders.h"
 #include "career/DocumentsFolder.h"
+#include "career/RestoreBackupDialog.h"
+#include "profile/ProfileDocument.h"
 
 namespace brakvell {
 
@@ -105,6 +110,7 @@ CareerEditor::CareerEditor(EditorContext& context)
       records_(context.control<ChoiceList>(QStringLiteral("List2"))),
       assignQual_(context.control<ChoiceCheck>(QStringLiteral("Check2"))),
       confirm_(context.control<QPushButton>(QStringLiteral("Command4"))),
+      restoreBackup_(context.control<QPushButton>(QStringLiteral("RestoreBackupButton"))),
       warning_(context.control<QLabel>(QStringLiteral("Label29"))),
       blinkTimer_(context.control<QTimer>(QStringLiteral("Timer1"))) {
   for (const RecordKey& row : recordKeys)
@@ -112,6 +118,10 @@ CareerEditor::CareerEditor(EditorContext& context)
   context_.onChoice(careers_, [this] { chooseCareer(); });
   context_.onChoice(records_, [this] { chooseRecord(); });
   context_.onClick(confirm_, [this] { save(); });
+  // The dialog waits for the player between two reactions: one lists the backups, one
+  // restores the chosen backup.
+  QObject::connect(restoreBackup_, &QPushButton::clicked, restoreBackup_,
+                   [this] { chooseBackup(); });
   QObject::connect(blinkTimer_, &QTimer::timeout, blinkTimer_, [this] { blink(); });
 }
 
@@ -135,14 +145,19 @@ void CareerEditor::chooseCareer() {
   const QString career = careers_->shownText();
   patrolFilePath_ = careersRoot_ + career + kPatrolFileInCareer;
   careerFilePath_ = careersRoot_ + career + kCareerFileInCareer;
+  records_->setEntries(recordEntries().first(recordCount(patrolFilePath_)));
+  updateRestoreButton();
+}
+
+int CareerEditor::recordCount(const QString& patrolFile) {
   QString section = recordSection(patrolPrefix, 0);
   const QString startYear = QStringLiteral("startyear");
   int records = 0;
   for (; records < maxRecords; ++records) {
     setRecordNumber(section, records);
-    if (!context_.profile().holdsValue(section, startYear, patrolFilePath_)) break;
+    if (!context_.profile().holdsValue(section, startYear, patrolFile)) break;
   }
-  records_->setEntries(recordEntries().first(records));
+  return records;
 }
 
 void CareerEditor::chooseRecord() {
@@ -182,6 +197,7 @@ void CareerEditor::save() {
     context_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
     return;
   }
+  updateRestoreButton();
   const QString careerSection = recordSection(careerPrefix, record);
   const QString patrolSection = recordSection(patrolPrefix, record);
   for (size_t i = 0; i < std::size(recordKeys); ++i) {
@@ -213,6 +229,99 @@ bool CareerEditor::valuesInRange() {
     return false;
   }
   return true;
+}
+
+void CareerEditor::relistRecords() {
+  const int record = records_->selectedIndex();
+  records_->setEntries(recordEntries().first(recordCount(patrolFilePath_)));
+  if (record >= 0 && record < records_->count()) {
+    records_->setCurrentRow(record);
+    showRecord(record);
+    return;
+  }
+  // The record is gone: nothing may show, nor save, values it no longer has.
+  confirm_->setEnabled(false);
+  for (QLineEdit* box : boxes_) box->clear();
+  assignQual_->setChecked(false);
+}
+
+void CareerEditor::chooseBackup() {
+  if (careerFilePath_.isEmpty()) return;
+  std::vector<CareerBackups::Backup> backups;
+  std::vector<RestoreBackupDialog::Entry> entries;
+  context_.react([&] {
+    backups = backups_.made(careers_->shownText(), careerFilePath_, patrolFilePath_);
+    for (const CareerBackups::Backup& backup : backups)
+      entries.push_back(
+          {backup.madeAt, backup.name, recordCount(backup.folder + kPatrolFileInCareer)});
+  });
+  if (backups.empty()) {
+    updateRestoreButton();
+    return;
+  }
+  RestoreBackupDialog dialog(entries, restoreBackup_->window());
+  dialog.exec();
+  const int chosen = dialog.chosenEntry();
+  if (chosen < 0) return;
+  context_.react([&] { restore(backups[size_t(chosen)]); });
+}
+
+void CareerEditor::restore(const CareerBackups::Backup& backup) {
+  const QString career = careers_->shownText();
+  const auto fail = [this](const QString& text) {
+    context_.messages().show(QCoreApplication::translate("CareerEditor", "出错"), text);
+  };
+  if (!listing_->careerFolders(careersRoot_).contains(career)) {
+    fail(QCoreApplication::translate("CareerEditor", "存档文件夹无法使用：%1\r存档未恢复！")
+             .arg(careersRoot_ + career));
+    return;
+  }
+  // Both copies are read, and found whole, before anything is written.
+  std::vector<WholeFile> files;
+  for (const auto& [file, name] : {std::pair(careerFilePath_, kCareerFileInCareer),
+                                   std::pair(patrolFilePath_, kPatrolFileInCareer)}) {
+    const QString copy = backup.folder + name;
+    const FileRead read = context_.profile().readFile(copy);
+    if (read.kind == FileRead::Kind::Missing) {
+      fail(QCoreApplication::translate("CareerEditor", "备份中缺少文件：%1\r存档未恢复！")
+               .arg(QDir::toNativeSeparators(copy)));
+      return;
+    }
+    if (read.kind != FileRead::Kind::Read || !isProfileText(read.bytes)) {
+      fail(QCoreApplication::translate("CareerEditor", "备份文件已损坏：%1\r存档未恢复！")
+               .arg(QDir::toNativeSeparators(copy)));
+      return;
+    }
+    files.push_back({file, read.bytes});
+  }
+  if (!backups_.make(career, careerFilePath_, patrolFilePath_, backup.name)) {
+    fail(QCoreApplication::translate("CareerEditor", "无法备份当前存档，存档未恢复！"));
+    return;
+  }
+  if (const std::optional<FilesWriteFailure> failure = context_.profile().writeFiles(files)) {
+    QString text = QCoreApplication::translate("CareerEditor", "文件写入失败：%1\r存档未恢复！")
+                       .arg(failure->write.file);
+    if (!failure->notPutBack.isEmpty())
+      text = QCoreApplication::translate(
+                 "CareerEditor", "文件写入失败：%1\r无法还原文件：%2\r恢复前的存档已备份在：%3")
+                 .arg(failure->write.file, failure->notPutBack.join(u'\r'),
+                      QDir::toNativeSeparators(CareerBackups::root() + u'/' + career));
+    else if (failure->write.permissionDenied)
+      text += u'\r' + QCoreApplication::translate("CareerEditor",
+                                                  "请检查文件是否只读，或以管理员身份运行本程序");
+    fail(text);
+    return;
+  }
+  relistRecords();
+  updateRestoreButton();
+  context_.messages().show(QCoreApplication::translate("CareerEditor", "提示"),
+                           QCoreApplication::translate("CareerEditor", "存档已从备份恢复。"));
+}
+
+void CareerEditor::updateRestoreButton() {
+  restoreBackup_->setEnabled(
+      !careerFilePath_.isEmpty() &&
+      !backups_.made(careers_->shownText(), careerFilePath_, patrolFilePath_).empty());
 }
 
 void CareerEditor::blink() {

@@ -50,6 +50,15 @@ class CareerEditor {
   void save();   // press of Command4
   void blink();  // tick of Timer1
   bool valuesInRange();
+  // The number of records the patrol list shows for `patrolFile`.
+  int recordCount(const QString& patrolFile);
+  // Lists the chosen career's records afresh; the record chosen before is shown again
+  // when it is still there.
+  void relistRecords();
+  void chooseBackup();  // press of RestoreBackupButton
+  void restore(const CareerBackups::Backup& backup);
+  // Enabled while the chosen career has a backup the program made.
+  void updateRestoreButton();
 
   EditorContext& context_;
   std::unique_ptr<DocumentsFolder> documents_;
@@ -63,6 +72,7 @@ class CareerEditor {
   ChoiceList* records_;
   ChoiceCheck* assignQual_;
   QPushButton* confirm_;
+  QPushButton* restoreBackup_;
   QLabel* warning_;
   QTimer* blinkTimer_;
   std::vector<QLineEdit*> boxes_;  // one per record key, in their order

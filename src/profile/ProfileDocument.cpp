@@ -127,6 +127,13 @@ ProfileDocument::ProfileDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
   if (bytes_.startsWith("\xEF\xBB\xBF")) start_ = 3;
 }
 
+bool ProfileDocument::holdsSection() const {
+  if (utf16_) return false;
+  Named header;
+  nextHeader(start_, bytes_.size(), &header);
+  return header.nameSize >= 0;
+}
+
 ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteArrayView key,
                                                   bool forWrite) const {
   Location found;
@@ -361,6 +368,10 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
   bytes_.insert(at, text);
   reindex(at, 0, text.size());
   return true;
+}
+
+bool isProfileText(const QByteArray& bytes) {
+  return !bytes.contains('\0') && ProfileDocument(bytes).holdsSection();
 }
 
 }  // namespace brakvell

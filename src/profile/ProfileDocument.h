@@ -17,6 +17,8 @@ class ProfileDocument {
 
   // A file that starts with a UTF-16 byte-order mark: it reads as empty.
   bool isUtf16() const { return utf16_; }
+  // True when a section header is there to be read.
+  bool holdsSection() const;
 
   // The value of `key` in the first section named `section`, trimmed of spaces and tabs;
   // nothing for a missing section or key. Names are code page 936 bytes, already trimmed.
@@ -66,5 +68,10 @@ class ProfileDocument {
   mutable qsizetype keysInsertAt_ = -1;  // that section's insertion point
   mutable ProfileNameIndex keys_;
 };
+
+// True when `bytes` read as a profile file with at least one section: not UTF-16 (which
+// reads as empty), and no NUL byte, which no text file holds (a file cut short by a crash
+// is often filled with them).
+bool isProfileText(const QByteArray& bytes);
 
 }  // namespace brakvell

@@ -6,6 +6,7 @@
 #include "profile/ProfileText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace brakvell {
@@ -349,6 +350,77 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
     if (!source.exists) return failed(QStringLiteral("%1 is not a file").arg(from));
     return writeFile(d->copyTarget(from, to), source.original, reason);
   });
+}
+
+FileRead ProfileStore::readFile(const QString& file) {
+  return d->withEdit(file, [](const Edit& edit) {
+    FileRead read;
+    if (edit.exists) {
+      read.kind = FileRead::Kind::Read;
+      read.bytes = edit.original;
+    } else if (edit.folder) {
+      read = FileRead::folder();
+    } else if (!edit.unreadable.reason.isEmpty()) {
+      read.kind = FileRead::Kind::Unreadable;
+      read.error = edit.unreadable.reason;
+      read.permissionDenied = edit.unreadable.permissionDenied;
+    }
+    return read;
+  });
+}
+
+std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<WholeFile>& files) {
+  if (d->depth > 0) d->commit(d->allEdits());
+  struct Target {
+    QString resolved;
+    Edit* edit = nullptr;  // the reaction's, dropped once the file is replaced
+    FileRead before;
+  };
+  std::vector<Target> targets;
+  for (const WholeFile& file : files) {
+    Target target;
+    target.resolved = resolveProfilePath(d->placed(file.path));
+    target.before = readFile(file.path);
+    if (target.before.kind == FileRead::Kind::Unreadable)
+      return FilesWriteFailure{{file.path, target.before.error, target.before.permissionDenied},
+                               {}};
+    if (d->depth > 0) target.edit = d->findEdit(target.resolved, profileFileKey(target.resolved));
+    targets.push_back(std::move(target));
+  }
+  const auto dropEdits = [&] {
+    for (const Target& target : targets) d->dropEdit(target.edit);
+  };
+  std::vector<FileReplacement> prepared(files.size());
+  for (size_t i = 0; i < files.size(); ++i)
+    if (const auto failure = prepared[i].prepare(targets[i].resolved, files[i].bytes)) {
+      dropEdits();
+      return FilesWriteFailure{{files[i].path, failure->reason, failure->permissionDenied}, {}};
+    }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const auto failure = prepared[i].finish(d->folderSync);
+    if (!failure) {
+      if (d->observer) d->observer(absoluteProfilePath(targets[i].resolved));
+      continue;
+    }
+    FilesWriteFailure failed{{files[i].path, failure->reason, failure->permissionDenied}, {}};
+    // The new bytes of a file whose folder only could not be synced are in place too.
+    const size_t replaced = failure->inPlace ? i + 1 : i;
+    for (size_t j = 0; j < replaced; ++j) {
+      const Target& target = targets[j];
+      bool putBack = false;
+      if (target.before.kind != FileRead::Kind::Read) {
+        putBack = QFile::remove(target.resolved);
+      } else {
+        putBack = !replaceFile(target.resolved, target.before.bytes, d->folderSync);
+        if (d->observer) d->observer(absoluteProfilePath(target.resolved));
+      }
+      if (!putBack) failed.notPutBack.append(files[j].path);
+    }
+    dropEdits();
+    return failed;
+  }
+  dropEdits();
+  return std::nullopt;
 }
 
 bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {

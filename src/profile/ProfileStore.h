@@ -8,7 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "profile/ProfileFile.h"
 
 namespace brakvell {
 
@@ -17,6 +20,19 @@ struct WriteFailure {
   QString file;    // the path as the caller spelled it
   QString reason;  // human-readable, English
   bool permissionDenied = false;
+};
+
+// Why writeFiles() failed: the write that failed, and any file that could not get its
+// earlier bytes back after it (none, unless the disk failed twice).
+struct FilesWriteFailure {
+  WriteFailure write;
+  QStringList notPutBack;  // as the caller spelled them
+};
+
+// A whole file's new bytes.
+struct WholeFile {
+  QString path;
+  QByteArray bytes;
 };
 
 // The program's access to profile files.
@@ -69,6 +85,19 @@ class ProfileStore {
   // first. Returns false (and records nothing) when it failed; `to` is then unchanged,
   // unless only the sync of its folder failed.
   bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
+
+  // The whole of `file` as the reads of its keys take it: its bytes, or why there are none
+  // (nothing there, a folder, a file that cannot be read or is beyond the size bound).
+  // Inside a reaction, later reads share its read.
+  FileRead readFile(const QString& file);
+
+  // Writes each file's bytes as its whole, all of them or none, each in one atomic
+  // replacement: every replacement is prepared before the first is put in place, and when
+  // one cannot be put in place, the files replaced before it get their earlier bytes back
+  // (a file that was not there is removed again). A file that is there but cannot be read
+  // is not written, for its bytes could not be put back. Pending writes are committed
+  // first. Returns nothing on success; records nothing.
+  std::optional<FilesWriteFailure> writeFiles(const std::vector<WholeFile>& files);
 
   // Writes `bytes` as the whole of `path`, atomically: a copy, or a small file of the
   // program's own, not a profile edit. Returns false (and records nothing) when it failed;

@@ -1,5 +1,7 @@
 #include "window/WindowContents.h"
 
+#include <QCoreApplication>
+
 #include "loadout/TorpedoTypes.h"
 
 namespace brakvell {
@@ -95,6 +97,10 @@ std::vector<ControlSpec> buildContents() {
       {"Label39", K::Label, 1, "Frame9", "是否可以学习技能", {}, 240, 2760, 1575, 255, 83},
       {"Check2", K::CheckBox, 1, "Frame9", "", {}, 2040, 2760, 255, 255, 84},
       {"Command4", K::Button, 1, "Frame9", "确认修改", {}, 480, 3240, 1815, 255, 85, false, true},
+      // In the free band between the picture and the career list, last in the tab order.
+      {"RestoreBackupButton", K::Button, 1, "",
+       QCoreApplication::translate("WindowContents", "恢复备份…"), {},
+       1680, 1425, 2175, 330, 86, false, true},
 
       // Page 2, weapons.
       {"Frame5", K::Frame, 2, "", "外载武器", {}, 360, 840, 3615, 3255, 28},

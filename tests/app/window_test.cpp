@@ -86,6 +86,7 @@ Text13   | text     | 1/Frame9 | | | 1920, 2400, 615, 270 | 82 |
 Label39  | label    | 1/Frame9 | 是否可以学习技能 | | 240, 2760, 1575, 255 | 83 |
 Check2   | check    | 1/Frame9 | | | 2040, 2760, 255, 255 | 84 |
 Command4 | button   | 1/Frame9 | 确认修改 | | 480, 3240, 1815, 255 | 85 | disabled
+RestoreBackupButton | button | 1 | 恢复备份… | | 1680, 1425, 2175, 330 | 86 | disabled
 Frame5   | frame    | 2        | 外载武器 | | 360, 840, 3615, 3255 | 28 |
 Label14  | label    | 2/Frame5 | 武器型号 | | 240, 360, 855, 375 | 35 |
 Combo9   | pure     | 2/Frame5 | | 10.5cm SK C/32, 8.8cm SK C/35, 3.7cm FK M 42 Twin, 3.7cm FK M 42, 3.7cm SK C/30, 2cm FK C/38 Flakvierling, 2cm FK C/30 Flakzwiling, 2cm FK C/38, 2cm FK C/30, 2cm FK C/38 Flakzwiling XXI, 2cm FK C/38 Flakzwiling | 1080, 360, 1695, 300 | 31 |

@@ -1,0 +1,409 @@
+// A career's backup restored from the window: the button, the dialog and what 恢复 writes.
+#include <QAccessible>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/ChoiceWidgets.h"
+#include "career/CareerBackups.h"
+#include "career/CareerEditor.h"
+#include "career/DocumentsFolder.h"
+#include "support/CareerFixtures.h"
+#include "support/UserInput.h"
+
+namespace brakvell {
+namespace {
+
+using test::CareerWindow;
+using test::Message;
+using test::readBytes;
+
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
+
+QStringList backupsOf(const QString& career) {
+  return QDir(CareerBackups::root() + "/" + career)
+      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString backupFile(const QString& backup, const QString& file) {
+  return CareerBackups::root() + "/Kaleun/" + backup + "/" + file;
+}
+
+// A backup as the program leaves one, numbered `number`, holding `careers` and `patrols`
+// (a null array leaves that file out).
+void writeBackup(const QString& name, qint64 number, const QByteArray& careers,
+                 const QByteArray& patrols) {
+  if (!careers.isNull()) test::writeBytes(backupFile(name, "careers.cfg"), careers);
+  if (!patrols.isNull()) test::writeBytes(backupFile(name, "patrols.cfg"), patrols);
+  test::writeBytes(backupFile(name, CareerBackups::markerFile),
+                   "[BACKUP]\r\nNumber=" + QByteArray::number(number) + "\r\n");
+}
+
+QString stampOn(int day) {
+  return QStringLiteral("2001-01-%1_12-00-00-000").arg(day, 2, 10, QChar(u'0'));
+}
+
+// What the dialog shows for a backup folder of that name.
+QString entryFor(const QString& backup, int patrolRecords) {
+  const QDateTime madeAt = QDateTime::fromString(backup.left(kStampFormat.size()), kStampFormat);
+  return madeAt.toString("yyyy-MM-dd HH:mm:ss") +
+         QStringLiteral("    共%1条巡逻记录").arg(patrolRecords);
+}
+
+// What the dialog was, as the test found it open.
+struct SeenDialog {
+  bool opened = false;
+  QString title;
+  bool modal = false;
+  QStringList entries;
+  int current = -1;
+  QString restoreText, cancelText;
+  QString listName;  // as a screen reader announces the list
+};
+
+QPushButton* buttonOf(QDialog& dialog, const char* name) {
+  auto* button = dialog.findChild<QPushButton*>(name);
+  EXPECT_NE(button, nullptr) << name;
+  return button;
+}
+
+// Presses 恢复备份… on `form` and, once its dialog is open, runs `act` on it; the dialog is
+// closed afterwards, whatever `act` did. Returns what the dialog showed.
+SeenDialog pressRestoreBackup(Form1& form, const std::function<void(QDialog&)>& act) {
+  SeenDialog seen;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog->objectName() != "RestoreBackupDialog") return;
+    poll.stop();
+    seen.opened = true;
+    seen.title = dialog->windowTitle();
+    seen.modal = dialog->isModal();
+    if (auto* list = dialog->findChild<QListWidget*>("BackupList")) {
+      for (int row = 0; row < list->count(); ++row) seen.entries << list->item(row)->text();
+      seen.current = list->currentRow();
+      if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list))
+        seen.listName = read->text(QAccessible::Name);
+    }
+    if (QPushButton* restore = buttonOf(*dialog, "RestoreButton"))
+      seen.restoreText = restore->text();
+    if (QPushButton* cancel = buttonOf(*dialog, "CancelButton")) seen.cancelText = cancel->text();
+    if (QTest::qWaitForWindowExposed(dialog)) act(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  poll.start();
+  test::click(form.control<QPushButton>("RestoreBackupButton"));
+  poll.stop();
+  EXPECT_TRUE(seen.opened) << "no dialog opened";
+  return seen;
+}
+
+// Clicks the entry at `row` of the dialog's list, then 恢复.
+std::function<void(QDialog&)> restoreRow(int row) {
+  return [row](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("BackupList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->count());
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    ASSERT_EQ(list->currentRow(), row);
+    QTest::mouseClick(buttonOf(dialog, "RestoreButton"), Qt::LeftButton);
+  };
+}
+
+void cancel(QDialog& dialog) {
+  QTest::mouseClick(buttonOf(dialog, "CancelButton"), Qt::LeftButton);
+}
+
+const Message kRestored{"提示", "存档已从备份恢复。"};
+
+class RestoreBackup : public test::CareerTest {
+ protected:
+  RestoreBackup() { window.addCareer("Kaleun", careers_, patrols_); }
+
+  QByteArray careerBytes() const { return readBytes(window.careerFilePath("Kaleun")); }
+  QByteArray patrolBytes() const { return readBytes(window.patrolFilePath("Kaleun")); }
+  QPushButton* restoreButton() const { return window.control<QPushButton>("RestoreBackupButton"); }
+
+  void chooseCareer() {
+    window.scan();
+    window.choose("Combo15", "Kaleun");
+  }
+  void saveRenown(const QString& renown) {
+    test::chooseRow(window.control<ChoiceList>("List2"), 0);
+    test::replaceText(window.control<QLineEdit>("Text5"), renown);
+    test::click(window.control<QPushButton>("Command4"));
+  }
+
+  const QByteArray careers_ = test::careerFile(1);
+  const QByteArray patrols_ = test::toCrlf(test::patrolFile(1));
+};
+
+// Two runs that each saved, then the oldest backup restored: both files come back byte for
+// byte, and a new backup keeps what the restore replaced.
+TEST_F(RestoreBackup, TheOldestOfTwoSavesComesBackByteForByte) {
+  {
+    test::RecordedMessages messages;
+    Form1 firstRun(messages);
+    firstRun.career().setDocumentsFolder(
+        std::make_unique<FixedDocumentsFolder>(window.documentsFolder()));
+    firstRun.career().scan();
+    test::chooseText(firstRun.control<ChoiceCombo>("Combo15"), "Kaleun", test::By::Keyboard);
+    test::chooseRow(firstRun.control<ChoiceList>("List2"), 0);
+    test::replaceText(firstRun.control<QLineEdit>("Text5"), "777");
+    test::click(firstRun.control<QPushButton>("Command4"));
+    EXPECT_TRUE(messages.take().empty());
+  }
+  const QByteArray careersAfterFirst = careerBytes();
+  ASSERT_NE(careersAfterFirst, careers_);
+  chooseCareer();
+  saveRenown("888");
+  const QByteArray careersAfterSecond = careerBytes();
+  const QByteArray patrolsAfterSecond = patrolBytes();
+  ASSERT_NE(careersAfterSecond, careersAfterFirst);
+  const QStringList before = backupsOf("Kaleun");
+  ASSERT_EQ(before.size(), 2);
+  ASSERT_TRUE(restoreButton()->isEnabled());
+
+  const SeenDialog seen = pressRestoreBackup(window.form, restoreRow(1));
+
+  EXPECT_EQ(seen.title, "恢复备份");
+  EXPECT_TRUE(seen.modal);
+  EXPECT_EQ(seen.entries, QStringList({entryFor(before[1], 1), entryFor(before[0], 1)}))
+      << "newest first";
+  EXPECT_EQ(seen.restoreText, "恢复");
+  EXPECT_EQ(seen.cancelText, "取消");
+  EXPECT_EQ(seen.listName, "选择要恢复的备份：");
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+
+  const QStringList after = backupsOf("Kaleun");
+  ASSERT_EQ(after.size(), 3);
+  EXPECT_EQ(after.mid(0, 2), before);
+  EXPECT_EQ(readBytes(backupFile(after[2], "careers.cfg")), careersAfterSecond);
+  EXPECT_EQ(readBytes(backupFile(after[2], "patrols.cfg")), patrolsAfterSecond);
+  EXPECT_EQ(readBytes(backupFile(after[2], CareerBackups::markerFile)), "[BACKUP]\r\nNumber=3\r\n");
+
+  // The patrol list and the record view are read again.
+  auto* records = window.control<ChoiceList>("List2");
+  EXPECT_EQ(records->count(), 1);
+  EXPECT_EQ(records->selectedIndex(), 0);
+  EXPECT_EQ(window.control<QLineEdit>("Text5")->text(), "0.5");
+  EXPECT_TRUE(window.control<QPushButton>("Command4")->isEnabled());
+
+  // A save after the restore writes over the restored record.
+  saveRenown("999");
+  EXPECT_TRUE(window.messages.take().empty());
+  EXPECT_EQ(careerBytes(), test::withValues(careers_, "CAREER 000", {{"Renown", "999"}}));
+}
+
+// Ten backups, the oldest restored: the backup of the current files drops the next oldest
+// instead, and the one restored is still there.
+TEST_F(RestoreBackup, TheOldestOfTenIsRestoredAndKept) {
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(n));
+    writeBackup(numbered.back(), n, test::careerFile(n), test::patrolFile(n));
+  }
+  chooseCareer();
+  ASSERT_TRUE(restoreButton()->isEnabled());
+
+  const SeenDialog seen = pressRestoreBackup(window.form, restoreRow(9));
+
+  ASSERT_EQ(seen.entries.size(), 10);
+  EXPECT_EQ(seen.current, 0) << "the newest is chosen at first";
+  EXPECT_EQ(seen.entries.first(), entryFor(numbered[9], 10));
+  EXPECT_EQ(seen.entries.last(), entryFor(numbered[0], 1));
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), test::careerFile(1));
+  EXPECT_EQ(patrolBytes(), test::patrolFile(1));
+  const QStringList backups = backupsOf("Kaleun");
+  ASSERT_EQ(backups.size(), 10);
+  EXPECT_EQ(backups.first(), numbered[0]) << "the backup restored is kept";
+  EXPECT_EQ(readBytes(backupFile(numbered[0], "careers.cfg")), test::careerFile(1));
+  EXPECT_FALSE(backups.contains(numbered[1]));
+  EXPECT_EQ(backups.mid(1, 8), numbered.mid(2));
+  EXPECT_EQ(readBytes(backupFile(backups.last(), "careers.cfg")), careers_);
+  EXPECT_EQ(readBytes(backupFile(backups.last(), "patrols.cfg")), patrols_);
+}
+
+TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
+  window.addCareer("狼群", test::careerFile(2), test::patrolFile(2));
+  // A folder of the player's own among the backups is none of the program's.
+  test::writeBytes(CareerBackups::root() + "/狼群/mine/careers.cfg", "mine");
+  EXPECT_FALSE(restoreButton()->isEnabled());
+  window.scan();
+  window.choose("Combo15", "狼群");
+  EXPECT_FALSE(restoreButton()->isEnabled());
+  window.choose("Combo15", "Kaleun");
+  EXPECT_FALSE(restoreButton()->isEnabled());
+  saveRenown("777");
+  EXPECT_TRUE(restoreButton()->isEnabled());
+  window.choose("Combo15", "狼群");
+  EXPECT_FALSE(restoreButton()->isEnabled());
+}
+
+TEST_F(RestoreBackup, CancelChangesNothing) {
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  chooseCareer();
+
+  const SeenDialog seen = pressRestoreBackup(window.form, cancel);
+
+  EXPECT_EQ(seen.entries, QStringList{entryFor(stampOn(1), 3)});
+  EXPECT_TRUE(window.messages.take().empty());
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+  EXPECT_EQ(backupsOf("Kaleun"), QStringList{stampOn(1)});
+}
+
+// A backup that cannot be restored as it is: nothing is written, no backup is made, and the
+// message names the file.
+struct BadBackup {
+  const char* name;
+  const char* file;       // the backup's file that is wrong
+  QByteArray bytes;       // null: the file is missing
+  qint64 sparseSize = 0;  // else: grown to this size
+  const char16_t* first;  // the message's first words
+};
+
+void PrintTo(const BadBackup& bad, std::ostream* out) { *out << bad.name; }
+
+class RefusedBackup : public RestoreBackup, public ::testing::WithParamInterface<BadBackup> {};
+
+TEST_P(RefusedBackup, LeavesTheCareerAsItWas) {
+  const BadBackup& bad = GetParam();
+  QByteArray careers = test::careerFile(3), patrols = test::patrolFile(3);
+  (QByteArrayView(bad.file) == "careers.cfg" ? careers : patrols) = bad.bytes;
+  writeBackup(stampOn(1), 1, careers, patrols);
+  if (bad.sparseSize > 0) test::growSparse(backupFile(stampOn(1), bad.file), bad.sparseSize);
+  chooseCareer();
+  saveRenown("777");
+  const QByteArray careersBefore = careerBytes(), patrolsBefore = patrolBytes();
+  const QStringList before = backupsOf("Kaleun");
+
+  pressRestoreBackup(window.form, restoreRow(1));
+
+  const QString file = QDir::toNativeSeparators(backupFile(stampOn(1), bad.file));
+  EXPECT_EQ(
+      window.messages.take(),
+      std::vector<Message>({{"出错", QString::fromUtf16(bad.first) + file + "\r存档未恢复！"}}));
+  EXPECT_EQ(careerBytes(), careersBefore);
+  EXPECT_EQ(patrolBytes(), patrolsBefore);
+  EXPECT_EQ(backupsOf("Kaleun"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, RefusedBackup,
+    ::testing::Values(
+        BadBackup{"NoCareerFile", "careers.cfg", QByteArray(), 0, u"备份中缺少文件："},
+        BadBackup{"NoPatrolFile", "patrols.cfg", QByteArray(), 0, u"备份中缺少文件："},
+        BadBackup{"Zeros", "patrols.cfg", QByteArray(4096, '\0'), 0, u"备份文件已损坏："},
+        BadBackup{"CutShort", "careers.cfg", QByteArray("\n[INIT]\nCareers=1\n\0\0\0\0", 22), 0,
+                  u"备份文件已损坏："},
+        BadBackup{"Utf16", "careers.cfg", QByteArray("\xFF\xFE[\0I\0N\0I\0T\0]\0", 14), 0,
+                  u"备份文件已损坏："},
+        BadBackup{"NoSection", "patrols.cfg", "not a profile file\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"Empty", "careers.cfg", "", 0, u"备份文件已损坏："},
+        BadBackup{"Huge", "patrols.cfg", "[PATROL 000]\r\nStartYear=1939\r\n", qint64(65) << 20,
+                  u"备份文件已损坏："}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestoreBackup, ACareerFolderGoneSinceItWasChosenIsRefused) {
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  chooseCareer();
+  ASSERT_TRUE(QDir().rename(window.careerFolder("Kaleun"), window.careerFolder("Kaleun.old")));
+
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  const CareerEditor& career = window.form.career();
+  EXPECT_EQ(window.messages.take(),
+            std::vector<Message>({{"出错", "存档文件夹无法使用：" + career.careersRoot() +
+                                               "Kaleun\r存档未恢复！"}}));
+  EXPECT_FALSE(QFileInfo::exists(window.careerFolder("Kaleun")));
+  EXPECT_EQ(readBytes(window.careerFilePath("Kaleun.old")), careers_);
+  EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun.old")), patrols_);
+  EXPECT_EQ(backupsOf("Kaleun"), QStringList{stampOn(1)});
+}
+
+// A folder in a file's place refuses its replacement; when it is the second file's, the first
+// file is not replaced either.
+class FolderInTheWay : public RestoreBackup, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FolderInTheWay, LeavesBothFilesAsTheyWere) {
+  const bool careerFile = GetParam();
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  chooseCareer();
+  const QString blocked =
+      careerFile ? window.careerFilePath("Kaleun") : window.patrolFilePath("Kaleun");
+  ASSERT_TRUE(QFile::remove(blocked));
+  ASSERT_TRUE(QDir().mkpath(blocked));
+
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  const CareerEditor& career = window.form.career();
+  const std::vector<Message> shown = window.messages.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "出错");
+  EXPECT_EQ(shown[0].text, "文件写入失败：" +
+                               (careerFile ? career.careerFilePath() : career.patrolFilePath()) +
+                               "\r存档未恢复！");
+  EXPECT_TRUE(QFileInfo(blocked).isDir());
+  if (careerFile)
+    EXPECT_EQ(patrolBytes(), patrols_);
+  else
+    EXPECT_EQ(careerBytes(), careers_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FolderInTheWay, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Careers" : "Patrols"; });
+
+// The patrol file's replacement fails after the career file's was put in place: the career
+// file gets its bytes back.
+TEST_F(RestoreBackup, TheSecondFilesFailurePutsTheFirstBack) {
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  chooseCareer();
+  const QString patrolFile = window.patrolFilePath("Kaleun");
+  int careerFileReplaced = 0;
+  window.form.context().profile().setReplaceObserver([&](const QString& path) {
+    if (path.startsWith(CareerBackups::root()) || QFileInfo(path).fileName() != "careers.cfg")
+      return;
+    // Something takes the patrol file's place between the two replacements.
+    if (++careerFileReplaced == 1) {
+      EXPECT_EQ(readBytes(path), test::careerFile(3));
+      EXPECT_TRUE(QFile::remove(patrolFile));
+      EXPECT_TRUE(QDir().mkpath(patrolFile));
+    }
+  });
+
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(careerFileReplaced, 2) << "replaced, then put back";
+  const std::vector<Message> shown = window.messages.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "出错");
+  EXPECT_TRUE(shown[0].text.startsWith("文件写入失败：" + window.form.career().patrolFilePath() +
+                                       "\r存档未恢复！"))
+      << shown[0].text.toStdString();
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_TRUE(QFileInfo(patrolFile).isDir());
+  // The record view still shows what it showed: nothing was restored.
+  EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 1);
+}
+
+}  // namespace
+}  // namespace brakvell
