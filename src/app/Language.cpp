@@ -1,9 +1,12 @@
 #include "app/Language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+
+#include <utility>
 
 namespace brakvell {
 
@@ -54,9 +57,16 @@ bool setLanguage(Language language) {
   QTranslator* qt = translator(QStringLiteral(":/translations/qtbase_zh_CN.qm"));
   if (!program || !qt) return false;
   const bool english = language == Language::English;
+  // Set first: the widgets ask for it when they take their texts again.
+  const Language before = std::exchange(shown, language);
   QCoreApplication::removeTranslator(english ? qt : program);
-  if (!QCoreApplication::installTranslator(english ? program : qt)) return false;
-  shown = language;
+  if (!QCoreApplication::installTranslator(english ? program : qt)) {
+    shown = before;
+    return false;
+  }
+  // QApplication posts each window its LanguageChange: delivered here, every text has
+  // changed when this returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   return true;
 }
 
