@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>完成巡逻%1次  任务完成后待在基地中</source>
-        <translation>Patrol %1 done, in base after the mission</translation>
+        <translation>After patrol %1, in base</translation>
     </message>
     <message>
         <source>出错</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。</source>
-        <translation>Close the game before you change anything. Put the editor in the game folder. Changed submarines count in career mode at once, with no change to the saves.</translation>
+        <translation>Close the game first. Put the editor in the game folder. Changed boats count in career mode at once; saves need no change.</translation>
     </message>
     <message>
         <source>请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>月</source>
-        <translation>mo.</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>修改炮弹数量</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>选取后船员不会疲劳</source>
-        <translation>Ticked: crew never tires</translation>
+        <translation>Crew never tires</translation>
     </message>
     <message>
         <source>鱼雷威力修改</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>第%1备用鱼雷管</source>
-        <translation>Reserve %1</translation>
+        <translation>Spare %1</translation>
     </message>
     <message>
         <source>第%1鱼雷管</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>第%1备用鱼雷</source>
-        <translation>Reserve %1</translation>
+        <translation>Spare %1</translation>
     </message>
     <message>
         <source>第%1额外鱼雷</source>
