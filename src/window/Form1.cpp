@@ -262,7 +262,7 @@ void Form1::placePageControls() {
   const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
   for (const ControlSpec& row : windowContents())
     if (row.frame.isEmpty()) control<QWidget>(row.name)->move(pixelGeometry(row, offset).topLeft());
-  // Their texts change again only with the language: each page is fitted once for each.
+  // Their texts change again only with the language, which fits them anew.
   pagesFitted_.assign(size_t(tabs->count()), false);
   fitPage(tabs->currentIndex());
   connect(tabs, &QTabWidget::currentChanged, this, &Form1::fitPage);
@@ -292,8 +292,10 @@ void Form1::retranslate() {
         break;
       case ControlKind::PureList: {
         auto* list = control<ChoiceCombo>(row.name);
+        // Most are the game's names, which stay as they are.
         for (int i = 0; i < row.entries.size(); ++i)
-          list->setItemText(i, windowText(row.entries[i]));
+          if (const QString text = windowText(row.entries[i]); list->itemText(i) != text)
+            list->setItemText(i, text);
         break;
       }
       default:
