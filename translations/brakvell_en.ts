@@ -5,7 +5,7 @@
     <name>CareerEditor</name>
     <message>
         <source>“声望”数据输入错误！</source>
-        <translation>The “Renown” value is wrong!</translation>
+        <translation>The “Fame” value is wrong!</translation>
     </message>
     <message>
         <source>“晋升”数据输入错误！</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>声望：</source>
-        <translation>Renown:</translation>
+        <translation>Fame:</translation>
     </message>
     <message>
         <source>船员晋升次数</source>

@@ -45,6 +45,20 @@ int roomBelow(const ControlSpec& row, int pageBottom) {
   return bottom - pixels(row.top);
 }
 
+// The width a label's line has before the nearest control to its right across its middle
+// covers it (the tables let some labels run under the box beside them).
+int roomBeside(const ControlSpec& row) {
+  int right = row.left + row.width;
+  for (const ControlSpec& other : windowContents()) {
+    if (other.page != row.page || other.frame != row.frame || other.kind == ControlKind::Line)
+      continue;
+    const int line = row.top + row.height / 2;
+    if (other.left <= row.left || other.top > line || other.top + other.height < line) continue;
+    right = qMin(right, other.left);
+  }
+  return pixels(right) - pixels(row.left);
+}
+
 struct EnglishWindow {
   test::LanguageScope scope;
   bool english = setLanguage(Language::English);
@@ -89,6 +103,7 @@ TEST_F(EnglishFits, EveryLabelOnOneLineOrTheInstructionsAboveTheNextControl) {
       continue;
     }
     EXPECT_LE(advance(label, text), label->contentsRect().width());
+    EXPECT_LE(advance(label, text), roomBeside(row));
     EXPECT_LE(QFontMetrics(label->font()).height(), pixels(row.height) + 2);
   }
 }
