@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>请注意，目前只能修改“任务完成后待在基地中”的档案</source>
-        <translation>Note: only saves in base after a patrol can be changed</translation>
+        <translation>Note: only saves made in base can be changed</translation>
     </message>
     <message>
         <source>选择生涯玩家名</source>
