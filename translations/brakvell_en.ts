@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>请先选择潜艇</source>
-        <translation>Please choose a tube first</translation>
+        <translation>Please choose the submarine first</translation>
     </message>
     <message>
         <source>第%1备用鱼雷管</source>
