@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Version.h"
-#include "app/QtTranslations.h"
+#include "app/Language.h"
 #include "profile/StandardStreams.h"
 #include "window/Program.h"
 
@@ -23,7 +23,8 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Names the per-user folders: the career backups' and the settings' (the last game folder).
+  // Names the per-user folders: the career backups' and the settings' (the last game folder,
+  // the language).
   QApplication::setOrganizationName(QStringLiteral("BRAKVELL"));
   QApplication::setApplicationName(QStringLiteral("brakvell"));
   QApplication::setApplicationVersion(QStringLiteral(BRAKVELL_VERSION));
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  brakvell::installChineseTranslations(app);
+  // The player's choice, else the system's language (a first start).
+  brakvell::setLanguage(brakvell::startLanguage());
   return brakvell::runProgram(*start);
 }

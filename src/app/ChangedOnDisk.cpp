@@ -1,5 +1,7 @@
 #include "app/ChangedOnDisk.h"
 
+#include <QCoreApplication>
+
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
 
@@ -13,8 +15,9 @@ bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringL
 }
 
 void showChangedOnDisk(Messages& messages) {
-  messages.show(QStringLiteral("提示"),
-                QStringLiteral("存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"));
+  messages.show(QCoreApplication::translate("ChangedOnDisk", "提示"),
+                QCoreApplication::translate(
+                    "ChangedOnDisk", "存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"));
 }
 
 }  // namespace brakvell

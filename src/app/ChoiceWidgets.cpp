@@ -107,6 +107,10 @@ QString ChoiceList::entryText(int row) const {
 
 void ChoiceList::setEntries(const QStringList& texts) { entries_.setStringList(texts); }
 
+void ChoiceList::setEntryText(int row, const QString& text) {
+  entries_.setData(entries_.index(row), text);
+}
+
 void ChoiceList::setCurrentRow(int row) { setCurrentIndex(entries_.index(row)); }
 
 void ChoiceList::mousePressEvent(QMouseEvent* event) {

@@ -67,6 +67,8 @@ class ChoiceList : public QListView {
   QString entryText(int row) const;
   // Replaces every entry at once (none for an empty list); nothing selected, no reaction.
   void setEntries(const QStringList& texts);
+  // Replaces one entry's text; the selection stays, no reaction.
+  void setEntryText(int row, const QString& text);
   // Makes `row` the current and selected one, as a click on it does; no reaction.
   void setCurrentRow(int row);
 

@@ -1,6 +1,7 @@
 #include "app/EditorContext.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "app/ChoiceWidgets.h"
 
@@ -23,10 +24,15 @@ void EditorContext::react(const std::function<void()>& reaction) {
 void EditorContext::reportFailures(const std::vector<WriteFailure>& failures) {
   if (failures.empty()) return;
   const WriteFailure& first = failures.front();
-  QString text = "文件写入失败：" + first.file + "\r" + "修改未保存！";
-  if (first.permissionDenied)
-    text += QString("\r") + "请检查文件是否只读，或以管理员身份运行本程序";
-  messages_.show("出错", text);
+  QString text = QCoreApplication::translate("EditorContext", "文件写入失败：") + first.file +
+                 "\r" + QCoreApplication::translate("EditorContext", "修改未保存！");
+  if (first.permissionDenied) text += u'\r' + permissionHint();
+  messages_.show(QCoreApplication::translate("EditorContext", "出错"), text);
+}
+
+QString EditorContext::permissionHint() {
+  return QCoreApplication::translate("EditorContext",
+                                     "请检查文件是否只读，或以管理员身份运行本程序");
 }
 
 // The window is each connection's context: no reaction runs once it is gone.

@@ -49,6 +49,9 @@ class EditorContext {
   void onChoice(ChoiceCheck* check, std::function<void()> reaction);
   void onClick(QAbstractButton* button, std::function<void()> reaction);
 
+  // The line added to a write failure's message when the system refused the file.
+  static QString permissionHint();
+
  private:
   void reportFailures(const std::vector<WriteFailure>& failures);
 

@@ -1,17 +1,9 @@
 #include "app/QtTranslations.h"
 
-#include <QApplication>
-#include <QTranslator>
+#include "app/Language.h"
 
 namespace brakvell {
 
-bool installChineseTranslations(QApplication& app) {
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")) &&
-      QApplication::installTranslator(translator))
-    return true;
-  delete translator;
-  return false;
-}
+bool installChineseTranslations(QApplication&) { return setLanguage(Language::Chinese); }
 
 }  // namespace brakvell

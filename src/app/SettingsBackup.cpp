@@ -1,5 +1,7 @@
 #include "app/SettingsBackup.h"
 
+#include <QCoreApplication>
+
 #include <QPushButton>
 
 #include "app/EditorContext.h"
@@ -25,8 +27,9 @@ bool SettingsBackup::makeIfMissing() {
 void SettingsBackup::restore() {
   if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile))
     context_.messages().show(
-        QStringLiteral("出错"),
-        QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
+        QCoreApplication::translate("SettingsBackup", "出错"),
+        QCoreApplication::translate("SettingsBackup",
+                                    "恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
 }
 
 }  // namespace brakvell

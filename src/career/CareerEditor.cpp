@@ -33,20 +33,26 @@ struct RecordKey {
   const char* control;
   const char* key;
   bool inCareerFile;
-  int upperBound;  // 0: not checked
-  const char16_t* firstLine;
+  int upperBound;         // 0: not checked
+  const char* firstLine;  // a source text
 };
 
 constexpr RecordKey recordKeys[] = {
-    {"Text5", "Renown", true, 300000, u"“声望”数据输入错误！"},
-    {"Text6", "PromotionsNb", false, 99, u"“晋升”数据输入错误！"},
+    {"Text5", "Renown", true, 300000, QT_TRANSLATE_NOOP("CareerEditor", "“声望”数据输入错误！")},
+    {"Text6", "PromotionsNb", false, 99, QT_TRANSLATE_NOOP("CareerEditor", "“晋升”数据输入错误！")},
     {"Text7", "NbMedalsWounded", false, 0, nullptr},
-    {"Text8", "NbMedalsUboat", false, 99, u"“U艇战斗徽章”数据输入错误！"},
-    {"Text9", "NbMedalsFront", false, 99, u"“U艇合作勋章”数据输入错误！"},
-    {"Text10", "NbMedalsKnights", false, 99, u"“骑士十字勋章”数据输入错误！"},
-    {"Text11", "NbMedalsGerman", false, 99, u"“德意志金十字勋章”数据输入错误！"},
-    {"Text12", "NbMedals1stCross", false, 99, u"“一级铁十字勋章”数据输入错误！"},
-    {"Text13", "NbMedals2ndCross", false, 99, u"“二级铁十字勋章”数据输入错误！"},
+    {"Text8", "NbMedalsUboat", false, 99,
+     QT_TRANSLATE_NOOP("CareerEditor", "“U艇战斗徽章”数据输入错误！")},
+    {"Text9", "NbMedalsFront", false, 99,
+     QT_TRANSLATE_NOOP("CareerEditor", "“U艇合作勋章”数据输入错误！")},
+    {"Text10", "NbMedalsKnights", false, 99,
+     QT_TRANSLATE_NOOP("CareerEditor", "“骑士十字勋章”数据输入错误！")},
+    {"Text11", "NbMedalsGerman", false, 99,
+     QT_TRANSLATE_NOOP("CareerEditor", "“德意志金十字勋章”数据输入错误！")},
+    {"Text12", "NbMedals1stCross", false, 99,
+     QT_TRANSLATE_NOOP("CareerEditor", "“一级铁十字勋章”数据输入错误！")},
+    {"Text13", "NbMedals2ndCross", false, 99,
+     QT_TRANSLATE_NOOP("CareerEditor", "“二级铁十字勋章”数据输入错误！")},
 };
 
 const QString assignQualKey = QStringLiteral("AssignQual");
@@ -84,15 +90,21 @@ QString recordSection(QLatin1StringView prefix, int record) {
   return section;
 }
 
+QString translated(const char* text) { return QCoreApplication::translate("CareerEditor", text); }
+
 // The patrol list's entries, "完成巡逻N次  任务完成后待在基地中" for the records' numbers N
-// from 1, made once: each career choice lists its records with the same texts.
+// from 1, in the window's language; made once for each: each career choice lists its
+// records with the same texts.
 const QStringList& recordEntries() {
-  static const QStringList entries = [] {
-    QStringList made;
-    for (int record = 0; record < maxRecords; ++record)
-      made.append(QStringLiteral("完成巡逻%1次  任务完成后待在基地中").arg(record + 1));
-    return made;
-  }();
+  static QString madeFrom;
+  static QStringList entries;
+  const QString entry =
+      QCoreApplication::translate("CareerEditor", "完成巡逻%1次  任务完成后待在基地中");
+  if (entry != madeFrom || entries.isEmpty()) {
+    entries.clear();
+    for (int record = 0; record < maxRecords; ++record) entries.append(entry.arg(record + 1));
+    madeFrom = entry;
+  }
   return entries;
 }
 
@@ -160,6 +172,11 @@ int CareerEditor::recordCount(const QString& patrolFile) {
   return records;
 }
 
+void CareerEditor::retranslate() {
+  const QStringList& entries = recordEntries();
+  for (int row = 0; row < records_->count(); ++row) records_->setEntryText(row, entries[row]);
+}
+
 void CareerEditor::chooseRecord() {
   const int record = records_->selectedIndex();
   if (record < 0) return;
@@ -194,7 +211,9 @@ void CareerEditor::save() {
     return;
   }
   if (!backups_.makeOnce(careers_->shownText(), careerFilePath_, patrolFilePath_)) {
-    context_.messages().show(QStringLiteral("出错"), QStringLiteral("无法备份存档，修改未保存！"));
+    context_.messages().show(
+        QCoreApplication::translate("CareerEditor", "出错"),
+        QCoreApplication::translate("CareerEditor", "无法备份存档，修改未保存！"));
     return;
   }
   updateRestoreButton();
@@ -222,10 +241,11 @@ bool CareerEditor::valuesInRange() {
     if (row.upperBound == 0) continue;
     const std::optional<double> value = toNumber(boxes_[i]->text());
     if (value && *value >= 0 && *value <= row.upperBound) continue;
-    context_.messages().show(QStringLiteral("你出错啦！"),
-                             QString::fromUtf16(row.firstLine) + u'\r' +
-                                 QStringLiteral("请输入0-%1之间的数").arg(row.upperBound) + u'\r' +
-                                 QStringLiteral("所有数据未保存！"));
+    context_.messages().show(
+        QCoreApplication::translate("CareerEditor", "你出错啦！"),
+        translated(row.firstLine) + u'\r' +
+            QCoreApplication::translate("CareerEditor", "请输入0-%1之间的数").arg(row.upperBound) +
+            u'\r' + QCoreApplication::translate("CareerEditor", "所有数据未保存！"));
     return false;
   }
   return true;
@@ -307,8 +327,7 @@ void CareerEditor::restore(const CareerBackups::Backup& backup) {
                  .arg(failure->write.file, failure->notPutBack.join(u'\r'),
                       QDir::toNativeSeparators(CareerBackups::root() + u'/' + career));
     else if (failure->write.permissionDenied)
-      text += u'\r' + QCoreApplication::translate("CareerEditor",
-                                                  "请检查文件是否只读，或以管理员身份运行本程序");
+      text += u'\r' + EditorContext::permissionHint();
     fail(text);
     return;
   }

@@ -41,6 +41,9 @@ class CareerEditor {
   const QString& careerFilePath() const { return careerFilePath_; }
   const QString& patrolFilePath() const { return patrolFilePath_; }
 
+  // The patrol list's entries in the window's language, its selection kept.
+  void retranslate();
+
  private:
   void chooseCareer();  // choice in Combo15
   void chooseRecord();  // choice in List2

@@ -1,5 +1,7 @@
 #include "equipment/GunEditor.h"
 
+#include <QCoreApplication>
+
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +26,13 @@ constexpr int kLastYear = 1945;
 constexpr int kMonths = 12;
 constexpr double kMostRounds = 20000;
 
-const QString kCountTitle = QStringLiteral("输入错误");
-const QString kCountText = QStringLiteral("请输入1-20000以内的数字");
-const QString kNotANumberTitle = QStringLiteral("出错");
-const QString kNotANumberText = QStringLiteral("输入错误,请输入1-20000以内的数字");
+const char* const kCountTitle = QT_TRANSLATE_NOOP("GunEditor", "输入错误");
+const char* const kCountText = QT_TRANSLATE_NOOP("GunEditor", "请输入1-20000以内的数字");
+const char* const kNotANumberTitle = QT_TRANSLATE_NOOP("GunEditor", "出错");
+const char* const kNotANumberText =
+    QT_TRANSLATE_NOOP("GunEditor", "输入错误,请输入1-20000以内的数字");
+
+QString translated(const char* text) { return QCoreApplication::translate("GunEditor", text); }
 
 const QStringList& countKeys() {
   static const QStringList keys = [] {
@@ -146,12 +151,13 @@ void GunEditor::confirm() {
     const std::optional<double> number = toNumber(box->text());
     if (!number) someNotANumber = true;
     if (!number || *number <= 0 || *number > kMostRounds) {
-      context_.messages().show(kCountTitle, kCountText);
+      context_.messages().show(translated(kCountTitle), translated(kCountText));
       continue;
     }
     accepted[i] = true;
   }
-  if (someNotANumber) context_.messages().show(kNotANumberTitle, kNotANumberText);
+  if (someNotANumber)
+    context_.messages().show(translated(kNotANumberTitle), translated(kNotANumberText));
   if (std::find(accepted.begin(), accepted.end(), true) == accepted.end()) return;
   if (changedOnDisk(context_.profile(), kGunSections.at(gunIndex_), countKeys(), shownCounts_,
                     kSettingsFile)) {

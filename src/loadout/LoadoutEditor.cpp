@@ -1,5 +1,7 @@
 #include "loadout/LoadoutEditor.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "app/ChoiceWidgets.h"
@@ -101,7 +103,8 @@ void LoadoutEditor::tubeChosen() {
 void LoadoutEditor::tubeTypeChosen() {
   // A new period leaves the type list enabled but no tube chosen.
   if (tubeList_->selectedIndex() < 0) {
-    context_.messages().show(QStringLiteral("错误"), QStringLiteral("请先选择潜艇"));
+    context_.messages().show(QCoreApplication::translate("LoadoutEditor", "错误"),
+                             QCoreApplication::translate("LoadoutEditor", "请先选择潜艇"));
     return;
   }
   write(slotKey(kForeTube, tubeIndex_), typeCode(tubeTypeList_->selectedIndex()));
@@ -110,7 +113,7 @@ void LoadoutEditor::tubeTypeChosen() {
 void LoadoutEditor::reserveCountChosen() {
   reserveCount_ = reserveCountList_->selectedIndex() + 1;
   write(kForeResIntern, reserveCountList_->shownText());
-  fill(reserveSlotList_, reserveCount_, QStringLiteral("备用鱼雷管"));
+  fill(reserveSlotList_, reserveCount_, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1备用鱼雷管"));
   // Only this period's empty slots get a torpedo; slots above a lowered count stay as stored.
   for (int slot = 0; slot < reserveCount_; ++slot) {
     const QString key = slotKey(kForeResIntern, slot);
@@ -130,20 +133,30 @@ void LoadoutEditor::slotTypeChosen(StoredTorpedoes& torpedoes) {
         typeCode(torpedoes.typeList->selectedIndex()));
 }
 
-void LoadoutEditor::fillTubeSlots(int count) { fill(tubeList_, count, QStringLiteral("鱼雷管")); }
+void LoadoutEditor::fillTubeSlots(int count) {
+  fill(tubeList_, count, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1鱼雷管"));
+}
 
 void LoadoutEditor::fillReserveSlots(int count) {
-  fill(reserveSlotList_, count, QStringLiteral("备用鱼雷"));
+  fill(reserveSlotList_, count, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1备用鱼雷"));
 }
 
 void LoadoutEditor::fillExtraSlots(int count) {
-  fill(extraSlotList_, count, QStringLiteral("额外鱼雷"));
+  fill(extraSlotList_, count, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1额外鱼雷"));
 }
 
-void LoadoutEditor::fill(ChoiceCombo* list, int count, const QString& suffix) {
+void LoadoutEditor::fill(ChoiceCombo* list, int count, const char* text) {
+  slotTexts_[list] = text;
+  const QString entry = QCoreApplication::translate("LoadoutEditor", text);
   list->clearEntries();
-  for (int k = 1; k <= count; ++k)
-    list->addEntry(QStringLiteral("第") + QString::number(k) + suffix);
+  for (int k = 1; k <= count; ++k) list->addEntry(entry.arg(k));
+}
+
+void LoadoutEditor::retranslate() {
+  for (const auto& [list, text] : slotTexts_) {
+    const QString entry = QCoreApplication::translate("LoadoutEditor", text);
+    for (int i = 0; i < list->count(); ++i) list->setItemText(i, entry.arg(i + 1));
+  }
 }
 
 QString LoadoutEditor::slotKey(const QString& prefix, int slot) const {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
+
 namespace brakvell {
 
 class EditorContext;
@@ -21,6 +23,9 @@ class LoadoutEditor {
   qint32 periodIndex() const { return periodIndex_; }
   qint32 tubeIndex() const { return tubeIndex_; }
   qint32 reserveCount() const { return reserveCount_; }
+
+  // The slot lists' entries in the window's language, each list keeping its selection.
+  void retranslate();
 
  private:
   // The reserve and the extra torpedoes: a slot list, a type list, the slot keys' prefix
@@ -44,7 +49,8 @@ class LoadoutEditor {
   void fillTubeSlots(int count);
   void fillReserveSlots(int count);
   void fillExtraSlots(int count);
-  static void fill(ChoiceCombo* list, int count, const QString& suffix);
+  // `text` is the entry's source text, with %1 for the slot's number from 1.
+  void fill(ChoiceCombo* list, int count, const char* text);
   QString section() const;
   QString slotKey(const QString& prefix, int slot) const;
   QString read(const QString& key);
@@ -66,6 +72,8 @@ class LoadoutEditor {
   qint32 reserveCount_ = 0;
   StoredTorpedoes reserve_;
   StoredTorpedoes extra_;
+  // The source text each slot list was filled with last; the reserve's has two.
+  std::map<ChoiceCombo*, const char*> slotTexts_;
 };
 
 }  // namespace brakvell

@@ -14,10 +14,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
 #include "app/ChoiceWidgets.h"
+#include "app/Language.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/EquipmentDates.h"
@@ -172,6 +174,7 @@ Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), context_(*t
   fatigue_ = std::make_unique<FatigueSwitch>(context_);
   career_ = std::make_unique<CareerEditor>(context_);
   backup_ = std::make_unique<SettingsBackup>(context_);
+  retranslate();
 }
 
 Form1::~Form1() = default;
@@ -223,6 +226,8 @@ void Form1::buildControls() {
 
   std::sort(focusOrder.begin(), focusOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
+  buildLanguageSwitch();
+  focusOrder.emplace_back(focusOrder.back().first + 1, tabs->cornerWidget());
   for (size_t i = 1; i < focusOrder.size(); ++i)
     setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
 
@@ -230,6 +235,22 @@ void Form1::buildControls() {
   timer->setObjectName("Timer1");
   timer->setInterval(kTimerInterval);
   timer->start();
+}
+
+// At the right end of the tab strip, on every page; it names the language it switches to,
+// in that language.
+void Form1::buildLanguageSwitch() {
+  auto* tabs = control<QTabWidget>("SSTab1");
+  auto* button = new QToolButton(tabs);
+  button->setObjectName("languageSwitch");
+  tabs->setCornerWidget(button, Qt::TopRightCorner);
+  connect(button, &QToolButton::clicked, this, &Form1::switchLanguage);
+}
+
+void Form1::switchLanguage() {
+  const Language other =
+      currentLanguage() == Language::English ? Language::Chinese : Language::English;
+  if (setLanguage(other)) rememberLanguage(other);
 }
 
 // The tab strip's height is known only once the tab control is laid out; page controls
@@ -241,16 +262,62 @@ void Form1::placePageControls() {
   const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
   for (const ControlSpec& row : windowContents())
     if (row.frame.isEmpty()) control<QWidget>(row.name)->move(pixelGeometry(row, offset).topLeft());
-  // Their texts do not change after the start-up sequence: each page is fitted once.
+  // Their texts change again only with the language, which fits them anew.
   pagesFitted_.assign(size_t(tabs->count()), false);
-  const auto fitPage = [this](int page) {
-    if (page < 0 || pagesFitted_[size_t(page)]) return;
-    pagesFitted_[size_t(page)] = true;
-    for (const ControlSpec& row : windowContents())
-      if (row.page == page) fitLabel(control<QWidget>(row.name), row);
-  };
   fitPage(tabs->currentIndex());
-  connect(tabs, &QTabWidget::currentChanged, this, fitPage);
+  connect(tabs, &QTabWidget::currentChanged, this, &Form1::fitPage);
+}
+
+void Form1::fitPage(int page) {
+  if (page < 0 || size_t(page) >= pagesFitted_.size() || pagesFitted_[size_t(page)]) return;
+  pagesFitted_[size_t(page)] = true;
+  for (const ControlSpec& row : windowContents())
+    if (row.page == page) fitLabel(control<QWidget>(row.name), row);
+}
+
+void Form1::retranslate() {
+  auto* tabs = control<QTabWidget>("SSTab1");
+  for (int page = 0; page < tabs->count(); ++page)
+    tabs->setTabText(page, windowText(pageCaptions()[page]));
+  for (const ControlSpec& row : windowContents()) {
+    switch (row.kind) {
+      case ControlKind::Label:
+        control<QLabel>(row.name)->setText(windowText(row.text));
+        break;
+      case ControlKind::Frame:
+        control<QGroupBox>(row.name)->setTitle(windowText(row.text));
+        break;
+      case ControlKind::Button:
+        control<QPushButton>(row.name)->setText(windowText(row.text));
+        break;
+      case ControlKind::PureList: {
+        auto* list = control<ChoiceCombo>(row.name);
+        // Most are the game's names, which stay as they are.
+        for (int i = 0; i < row.entries.size(); ++i)
+          if (const QString text = windowText(row.entries[i]); list->itemText(i) != text)
+            list->setItemText(i, text);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (instructionsShown_) showInstructions();
+  loadout_->retranslate();
+  career_->retranslate();
+  // The language's own name, which needs no translation.
+  const bool english = currentLanguage() == Language::English;
+  auto* languageSwitch = qobject_cast<QToolButton*>(tabs->cornerWidget());
+  languageSwitch->setText(english ? QStringLiteral("中文") : QStringLiteral("English"));
+  if (pagesPlaced_) {
+    pagesFitted_.assign(pagesFitted_.size(), false);
+    fitPage(tabs->currentIndex());
+  }
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -52,13 +52,22 @@ class Form1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildControls();
+  void buildLanguageSwitch();
   void placePageControls();
+  void fitPage(int page);
+  // Every text of the program's own in the window's language: captions, the program's list
+  // entries (their selection kept), the instructions once shown and the switch.
+  void retranslate();
+  void showInstructions();
+  void switchLanguage();
 
   EditorContext context_;
   bool pagesPlaced_ = false;
+  bool instructionsShown_ = false;
   std::vector<bool> pagesFitted_;  // labels fitted to their texts, by page
   std::unique_ptr<LoadoutEditor> loadout_;
   std::unique_ptr<EquipmentDates> equipmentDates_;

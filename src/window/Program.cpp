@@ -22,7 +22,7 @@ bool holdsSettings(const QString& folder) {
 
 // The folder dialog, opened at `start`; empty when the player cancels it.
 QString askForFolder(const QString& start) {
-  QFileDialog dialog(nullptr, QStringLiteral("选择游戏目录"), start);
+  QFileDialog dialog(nullptr, QCoreApplication::translate("Program", "选择游戏目录"), start);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   // Without a screen (the offscreen platform) no desktop's own dialog either: Qt's, always.
@@ -40,8 +40,9 @@ bool enterChosenFolder(Messages& messages) {
     const QString chosen = askForFolder(start);
     if (chosen.isEmpty()) return false;
     if (holdsSettings(chosen) && QDir::setCurrent(chosen)) return true;
-    messages.show(QStringLiteral("出错"),
-                  QStringLiteral("所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录"));
+    messages.show(QCoreApplication::translate("Program", "出错"),
+                  QCoreApplication::translate(
+                      "Program", "所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录"));
     start = chosen;
   }
 }

@@ -26,7 +26,7 @@ QString useGameFolderCopies(ProfileStore& profile) {
   if (!profile.usesCopy(kStartUpSettingsFile) && !profile.usesCopy(kSettingsBackupAsTested))
     return {};
   // clang-format off
-  return QCoreApplication::translate("brakvell::Form1", "游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：\n%1\n而不是游戏目录中的文件：\n%2")
+  return QCoreApplication::translate("Form1", "游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：\n%1\n而不是游戏目录中的文件：\n%2")
       .arg(store->copies, store->folder);
   // clang-format on
 }
@@ -48,20 +48,26 @@ bool Form1::startUp() {
   // (hand-tuned fatigue values included), and without a backup nothing is written at all.
   if (!backup().makeIfMissing()) return fail();
   // Told only once the editor goes on, as the running game below.
-  if (!copiesInUse.isEmpty()) context_.messages().show(tr("提示"), copiesInUse);
+  if (!copiesInUse.isEmpty())
+    context_.messages().show(QCoreApplication::translate("Form1", "提示"), copiesInUse);
   // The game reads its settings when it starts and writes its careers when it saves.
   // clang-format off
   if (gameIsRunning(QDir::currentPath()))
-    context_.messages().show(tr("提示"), tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。"));
+    context_.messages().show(QCoreApplication::translate("Form1", "提示"), QCoreApplication::translate("Form1", "游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。"));
   // clang-format on
   fatigue().setFromSettings();
 
-  // clang-format off
-  control<QLabel>(QStringLiteral("Label9"))->setText(QStringLiteral("这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。"));
-  control<QLabel>(QStringLiteral("Label10"))->setText(QStringLiteral("修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。"));
-  control<QLabel>(QStringLiteral("Label11"))->setText(QStringLiteral("请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
-  // clang-format on
+  showInstructions();
+  instructionsShown_ = true;
   return true;
+}
+
+void Form1::showInstructions() {
+  // clang-format off
+  control<QLabel>(QStringLiteral("Label9"))->setText(QCoreApplication::translate("Form1", "这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。"));
+  control<QLabel>(QStringLiteral("Label10"))->setText(QCoreApplication::translate("Form1", "修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。"));
+  control<QLabel>(QStringLiteral("Label11"))->setText(QCoreApplication::translate("Form1", "请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
+  // clang-format on
 }
 
 }  // namespace brakvell

@@ -31,10 +31,10 @@ enum class ControlFont {
 struct ControlSpec {
   QString name;
   ControlKind kind;
-  int page;       // the tab page the control belongs to
-  QString frame;  // the frame that holds it; empty when it lies on the page itself
-  QString text;   // caption or initial text
-  QStringList entries;
+  int page;             // the tab page the control belongs to
+  QString frame;        // the frame that holds it; empty when it lies on the page itself
+  QString text;         // caption or initial text; a source text of windowText()'s
+  QStringList entries;  // the program's own ones are source texts of windowText()'s too
   // In twips from the container's corner; for the page's own controls, from the tab
   // control's corner. A line runs from (left, top) to (left + width, top + height).
   int left, top, width, height;
@@ -49,5 +49,9 @@ constexpr int kTwipsPerPixel = 15;
 
 const QStringList& pageCaptions();
 const std::vector<ControlSpec>& windowContents();
+
+// A caption, entry or page caption of the tables in the window's language; the names that
+// are not the program's own (torpedoes, guns, years) have no translation and stay as they are.
+QString windowText(const QString& source);
 
 }  // namespace brakvell

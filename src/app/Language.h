@@ -1,0 +1,34 @@
+// The window's language: the player's choice, else the system's; and the translators that
+// show it, the program's texts and Qt's own.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brakvell {
+
+// Chinese is the program's source language: its texts need no translator of their own.
+enum class Language { Chinese, English };
+
+// The settings' key of the player's choice, "en" or "zh"; beside the last game folder's.
+inline const QString kLanguageKey = QStringLiteral("language");
+
+QString languageCode(Language language);
+
+// The language to start in: the remembered choice (the key's value) when it names one;
+// else English when the system's preferred UI language (the first of `uiLanguages`, as
+// QLocale gives them) is English; else Chinese, the C locale's too.
+Language startLanguage(const QString& remembered, const QStringList& uiLanguages);
+// The same from the user's settings and the system's locale.
+Language startLanguage();
+
+void rememberLanguage(Language language);
+
+// Shows `language` in every widget at once (each gets a LanguageChange event): the
+// program's texts from the embedded English translation or as written, Qt's own from none
+// or from the embedded Chinese one. False when a translation cannot be loaded (the build
+// embeds both, so that is a broken build); the language then stays as it was.
+bool setLanguage(Language language);
+Language currentLanguage();
+
+}  // namespace brakvell

@@ -1,0 +1,196 @@
+// Every English caption fits its control, measured with the control's own font against its
+// box; ctest runs it at 96 dpi and again at 1.5 times the size (QT_SCALE_FACTOR=1.5).
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "app/ChoiceWidgets.h"
+#include "app/Language.h"
+#include "support/LanguageScope.h"
+#include "support/WindowTest.h"
+#include "window/WindowContents.h"
+
+namespace brakvell {
+namespace {
+
+// The instructions wrap; each may take the height down to the next control below it.
+const QStringList kInstructions{"Label9", "Label10", "Label11"};
+
+int advance(const QWidget* control, const QString& text) {
+  return QFontMetrics(control->font()).horizontalAdvance(text);
+}
+
+int pixels(int twips) { return qRound(double(twips) / kTwipsPerPixel); }
+
+// The top of the nearest control below `row` on its page, in its container, that overlaps
+// it side by side; the page's bottom when there is none.
+int roomBelow(const ControlSpec& row, int pageBottom) {
+  int bottom = pageBottom;
+  for (const ControlSpec& other : windowContents()) {
+    if (other.page != row.page || other.frame != row.frame || other.top <= row.top) continue;
+    if (other.left >= row.left + row.width || other.left + other.width <= row.left) continue;
+    bottom = qMin(bottom, pixels(other.top));
+  }
+  return bottom - pixels(row.top);
+}
+
+// The width a label's line has before the nearest control to its right across its middle
+// covers it (the tables let some labels run under the box beside them).
+int roomBeside(const ControlSpec& row) {
+  int right = row.left + row.width;
+  for (const ControlSpec& other : windowContents()) {
+    if (other.page != row.page || other.frame != row.frame || other.kind == ControlKind::Line)
+      continue;
+    const int line = row.top + row.height / 2;
+    if (other.left <= row.left || other.top > line || other.top + other.height < line) continue;
+    right = qMin(right, other.left);
+  }
+  return pixels(right) - pixels(row.left);
+}
+
+struct EnglishWindow {
+  test::LanguageScope scope;
+  bool english = setLanguage(Language::English);
+  test::ScratchWindow window;
+};
+
+class EnglishFits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(english.english);
+    ASSERT_TRUE(form.startUp());
+    english.window.reach();
+    // Each page shown once, as a player goes through them.
+    for (int page = tabs->count() - 1; page >= 0; --page) {
+      tabs->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+    }
+  }
+
+  EnglishWindow english;
+  Form1& form = english.window.form;
+  QTabWidget* tabs = form.control<QTabWidget>("SSTab1");
+};
+
+TEST_F(EnglishFits, AtTheScaleOfThisRun) {
+  const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                           : 1.0;
+  EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), scale);
+  EXPECT_EQ(form.size(), QSize(505, 352));
+}
+
+TEST_F(EnglishFits, EveryLabelOnOneLineOrTheInstructionsAboveTheNextControl) {
+  const int pageBottom = tabs->currentWidget()->height();
+  for (const ControlSpec& row : windowContents()) {
+    if (row.kind != ControlKind::Label) continue;
+    auto* label = form.control<QLabel>(row.name);
+    const QString text = label->text();
+    SCOPED_TRACE(row.name.toStdString() + ": " + text.toStdString());
+    if (kInstructions.contains(row.name)) {
+      EXPECT_LE(label->heightForWidth(pixels(row.width)), roomBelow(row, pageBottom));
+      continue;
+    }
+    EXPECT_LE(advance(label, text), label->contentsRect().width());
+    EXPECT_LE(advance(label, text), roomBeside(row));
+    EXPECT_LE(QFontMetrics(label->font()).height(), pixels(row.height) + 2);
+  }
+}
+
+TEST_F(EnglishFits, EveryFrameCaptionInsideItsFrame) {
+  for (const ControlSpec& row : windowContents()) {
+    if (row.kind != ControlKind::Frame || row.text.isEmpty()) continue;
+    auto* frame = form.control<QGroupBox>(row.name);
+    SCOPED_TRACE(row.name.toStdString() + ": " + frame->title().toStdString());
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+    EXPECT_GE(caption.width(), advance(frame, frame->title()));
+    // Clear of the frame's corners.
+    EXPECT_LE(caption.right(), frame->rect().right() - 4);
+  }
+}
+
+TEST_F(EnglishFits, EveryButtonCaptionInsideItsButton) {
+  for (const ControlSpec& row : windowContents()) {
+    if (row.kind != ControlKind::Button) continue;
+    auto* button = form.control<QPushButton>(row.name);
+    SCOPED_TRACE(row.name.toStdString() + ": " + button->text().toStdString());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(advance(button, button->text()), contents.width());
+  }
+}
+
+TEST_F(EnglishFits, TheTabsAndTheSwitchInOneRow) {
+  QTabBar* bar = tabs->tabBar();
+  auto* languageSwitch = qobject_cast<QToolButton*>(tabs->cornerWidget());
+  ASSERT_NE(languageSwitch, nullptr);
+  for (int tab = 0; tab < bar->count(); ++tab) {
+    SCOPED_TRACE(bar->tabText(tab).toStdString());
+    // Neither elided nor scrolled out of the strip.
+    EXPECT_GE(bar->tabRect(tab).width(), advance(bar, bar->tabText(tab)) + 8);
+    EXPECT_LE(bar->tabRect(tab).right(), bar->width());
+  }
+  EXPECT_LE(bar->geometry().right(), languageSwitch->geometry().left());
+  EXPECT_LE(advance(languageSwitch, languageSwitch->text()),
+            languageSwitch->contentsRect().width() - 4);
+  EXPECT_LE(QFontMetrics(languageSwitch->font()).height(), languageSwitch->height());
+}
+
+TEST_F(EnglishFits, TheProgramsOwnListEntriesInTheirFields) {
+  const auto field = [](ChoiceCombo* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    return list->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+        .width();
+  };
+  auto* categories = form.control<ChoiceCombo>("Combo12");
+  for (int i = 0; i < categories->count(); ++i) {
+    SCOPED_TRACE(categories->itemText(i).toStdString());
+    EXPECT_LE(advance(categories, categories->itemText(i)), field(categories));
+  }
+  // The longest slot names: ten reserve or extra torpedoes, tubes alike.
+  const std::pair<const char*, const char*> slotNames[] = {
+      {"Combo3", "第%1鱼雷管"},
+      {"Combo5", "第%1备用鱼雷管"},
+      {"Combo5", "第%1备用鱼雷"},
+      {"Combo7", "第%1额外鱼雷"},
+  };
+  for (const auto& [name, source] : slotNames) {
+    auto* list = form.control<ChoiceCombo>(name);
+    const QString entry = QCoreApplication::translate("LoadoutEditor", source).arg(10);
+    SCOPED_TRACE(entry.toStdString());
+    EXPECT_LE(advance(list, entry), field(list));
+  }
+  auto* records = form.control<ChoiceList>("List2");
+  const QString longest =
+      QCoreApplication::translate("CareerEditor", "完成巡逻%1次  任务完成后待在基地中").arg(100);
+  SCOPED_TRACE(longest.toStdString());
+  // Beside the scroll bar of a full list.
+  EXPECT_LE(advance(records, longest) + 8,
+            records->width() - records->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+}  // namespace
+}  // namespace brakvell

@@ -1,0 +1,480 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CareerEditor</name>
+    <message>
+        <source>“声望”数据输入错误！</source>
+        <translation>The “Fame” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“晋升”数据输入错误！</source>
+        <translation>The “Promotions” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“U艇战斗徽章”数据输入错误！</source>
+        <translation>The “U-boat badge” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“U艇合作勋章”数据输入错误！</source>
+        <translation>The “Front Clasp” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“骑士十字勋章”数据输入错误！</source>
+        <translation>The “Knight&apos;s Cross” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“德意志金十字勋章”数据输入错误！</source>
+        <translation>The “German Cross” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“一级铁十字勋章”数据输入错误！</source>
+        <translation>The “Iron Cross I” value is wrong!</translation>
+    </message>
+    <message>
+        <source>“二级铁十字勋章”数据输入错误！</source>
+        <translation>The “Iron Cross II” value is wrong!</translation>
+    </message>
+    <message>
+        <source>完成巡逻%1次  任务完成后待在基地中</source>
+        <translation>After patrol %1, in base</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法备份存档，修改未保存！</source>
+        <translation>The save could not be backed up; nothing was saved!</translation>
+    </message>
+    <message>
+        <source>你出错啦！</source>
+        <translation>Wrong input!</translation>
+    </message>
+    <message>
+        <source>请输入0-%1之间的数</source>
+        <translation>Please enter a number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>所有数据未保存！</source>
+        <translation>Nothing was saved!</translation>
+    </message>
+    <message>
+        <source>存档文件夹无法使用：%1<byte value="xd"/>存档未恢复！</source>
+        <translation>The career folder cannot be used: %1<byte value="xd"/>The save was not restored!</translation>
+    </message>
+    <message>
+        <source>备份中缺少文件：%1<byte value="xd"/>存档未恢复！</source>
+        <translation>A file is missing from the backup: %1<byte value="xd"/>The save was not restored!</translation>
+    </message>
+    <message>
+        <source>备份文件已损坏：%1<byte value="xd"/>存档未恢复！</source>
+        <translation>The backup file is damaged: %1<byte value="xd"/>The save was not restored!</translation>
+    </message>
+    <message>
+        <source>无法备份当前存档，存档未恢复！</source>
+        <translation>The current save could not be backed up; it was not restored!</translation>
+    </message>
+    <message>
+        <source>文件写入失败：%1<byte value="xd"/>存档未恢复！</source>
+        <translation>The file could not be written: %1<byte value="xd"/>The save was not restored!</translation>
+    </message>
+    <message>
+        <source>文件写入失败：%1<byte value="xd"/>无法还原文件：%2<byte value="xd"/>恢复前的存档已备份在：%3</source>
+        <translation>The file could not be written: %1<byte value="xd"/>Could not put back: %2<byte value="xd"/>The save as it was is backed up in: %3</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>存档已从备份恢复。</source>
+        <translation>The save was restored from the backup.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedOnDisk</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>存档已被游戏或其他程序修改，已重新读取，请重新输入修改。</source>
+        <translation>The game or another program has changed the save. It has been read again; please enter your changes again.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorContext</name>
+    <message>
+        <source>文件写入失败：</source>
+        <translation>The file could not be written: </translation>
+    </message>
+    <message>
+        <source>修改未保存！</source>
+        <translation>Nothing was saved!</translation>
+    </message>
+    <message>
+        <source>请检查文件是否只读，或以管理员身份运行本程序</source>
+        <translation>Please check whether the file is read-only, or run this program as administrator</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。</source>
+        <translation>This editor changes the file Basic.cfg: back it up before you use the editor. It is in the folder Data/cfg/ of the game folder.</translation>
+    </message>
+    <message>
+        <source>修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。</source>
+        <translation>Close the game first. Put the editor in the game folder. Changed boats count in career mode at once; saves need no change.</translation>
+    </message>
+    <message>
+        <source>请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！</source>
+        <translation>Keep an eye on our website. If you have an idea or find a problem, leave us a message. Thank you!</translation>
+    </message>
+    <message>
+        <source>引擎升级</source>
+        <translation>Engine upgrade</translation>
+    </message>
+    <message>
+        <source>电池组</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>听音器</source>
+        <translation>Hydrophone</translation>
+    </message>
+    <message>
+        <source>声纳</source>
+        <translation>Sonar</translation>
+    </message>
+    <message>
+        <source>雷达</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>雷达预警系统</source>
+        <translation>Radar warning</translation>
+    </message>
+    <message>
+        <source>声纳探测</source>
+        <translation>Sonar detector</translation>
+    </message>
+    <message>
+        <source>反声纳涂层</source>
+        <translation>Anti-sonar coat</translation>
+    </message>
+    <message>
+        <source>反雷达涂层</source>
+        <translation>Anti-radar coat</translation>
+    </message>
+    <message>
+        <source>潜艇的类型</source>
+        <translation>Boat type</translation>
+    </message>
+    <message>
+        <source>修改默认鱼雷</source>
+        <translation>Loadout</translation>
+    </message>
+    <message>
+        <source>前鱼雷管</source>
+        <translation>Bow tubes</translation>
+    </message>
+    <message>
+        <source>选择鱼雷管</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>鱼雷类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>仓储鱼雷</source>
+        <translation>Reserve torpedoes</translation>
+    </message>
+    <message>
+        <source>选择鱼雷</source>
+        <translation>Torpedo</translation>
+    </message>
+    <message>
+        <source>改变数量为</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>额外鱼雷</source>
+        <translation>Extra torpedoes</translation>
+    </message>
+    <message>
+        <source>潜艇部件</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>选择类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>修改以上装备出现的时间为</source>
+        <translation>Available from the year:</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>请注意，目前只能修改“任务完成后待在基地中”的档案</source>
+        <translation>Note: only saves made in base can be changed</translation>
+    </message>
+    <message>
+        <source>选择生涯玩家名</source>
+        <translation>Career</translation>
+    </message>
+    <message>
+        <source>声望：</source>
+        <translation>Fame:</translation>
+    </message>
+    <message>
+        <source>船员晋升次数</source>
+        <translation>Promotions</translation>
+    </message>
+    <message>
+        <source>1勋章个数</source>
+        <translation>Medals 1</translation>
+    </message>
+    <message>
+        <source>U艇战斗徽章</source>
+        <translation>U-boat badge</translation>
+    </message>
+    <message>
+        <source>U艇合作勋章</source>
+        <translation>Front Clasp</translation>
+    </message>
+    <message>
+        <source>骑士十字勋章</source>
+        <translation>Knight&apos;s Cross</translation>
+    </message>
+    <message>
+        <source>德意志金十字勋章</source>
+        <translation>German Cross</translation>
+    </message>
+    <message>
+        <source>一级铁十字勋章</source>
+        <translation>Iron Cross I</translation>
+    </message>
+    <message>
+        <source>二级铁十字勋章</source>
+        <translation>Iron Cross II</translation>
+    </message>
+    <message>
+        <source>是否可以学习技能</source>
+        <translation>May learn skills</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>外载武器</source>
+        <translation>Deck guns</translation>
+    </message>
+    <message>
+        <source>武器型号</source>
+        <translation>Gun</translation>
+    </message>
+    <message>
+        <source>出现在</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>修改炮弹数量</source>
+        <translation>Shell counts</translation>
+    </message>
+    <message>
+        <source>疲劳系统</source>
+        <translation>Crew fatigue</translation>
+    </message>
+    <message>
+        <source>取消船员疲劳系统</source>
+        <translation>No crew fatigue</translation>
+    </message>
+    <message>
+        <source>选取后船员不会疲劳</source>
+        <translation>Crew never tires</translation>
+    </message>
+    <message>
+        <source>鱼雷威力修改</source>
+        <translation>Torpedo power</translation>
+    </message>
+    <message>
+        <source>火炮威力修改</source>
+        <translation>Gun power</translation>
+    </message>
+    <message>
+        <source>BRAKVELL使用说明</source>
+        <translation>BRAKVELL help</translation>
+    </message>
+    <message>
+        <source>BRAKVELL 开发组</source>
+        <translation>BRAKVELL team</translation>
+    </message>
+    <message>
+        <source>潜艇</source>
+        <translation>Submarine</translation>
+    </message>
+    <message>
+        <source>存档修改</source>
+        <translation>Saves</translation>
+    </message>
+    <message>
+        <source>武器</source>
+        <translation>Weapons</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：
+%1
+而不是游戏目录中的文件：
+%2</source>
+        <translation>The game folder lies in a protected folder, so the game reads the copies Windows keeps in VirtualStore. The editor changes those copies:
+%1
+not the files in the game folder:
+%2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。</source>
+        <translation>The game is running. Changes to the settings take effect the next time the game starts; a career changed now may be overwritten when the game saves it.</translation>
+    </message>
+    <message>
+        <source>恢复备份…</source>
+        <translation>Restore backup…</translation>
+    </message>
+</context>
+<context>
+    <name>GunEditor</name>
+    <message>
+        <source>输入错误</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>请输入1-20000以内的数字</source>
+        <translation>Please enter a number from 1 to 20000</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>输入错误,请输入1-20000以内的数字</source>
+        <translation>Wrong input, please enter a number from 1 to 20000</translation>
+    </message>
+</context>
+<context>
+    <name>LoadoutEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请先选择潜艇</source>
+        <translation>Please choose the submarine first</translation>
+    </message>
+    <message>
+        <source>第%1备用鱼雷管</source>
+        <translation>Spare %1</translation>
+    </message>
+    <message>
+        <source>第%1鱼雷管</source>
+        <translation>Tube %1</translation>
+    </message>
+    <message>
+        <source>第%1备用鱼雷</source>
+        <translation>Spare %1</translation>
+    </message>
+    <message>
+        <source>第%1额外鱼雷</source>
+        <translation>Extra %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoGameFolder</name>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>没有找到Basic.cfg文件,请把程序放到游戏目录</source>
+        <translation>Basic.cfg was not found. Please put the program in the game folder</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>选择游戏目录</source>
+        <translation>Choose the game folder</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录</source>
+        <translation>The chosen folder holds no data/cfg/basic.cfg file. Please choose the game folder</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBackup</name>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变</source>
+        <translation>Restore failed: Basic.cfg could not be restored from basic.baa. The settings are unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>brakvell::RestoreBackupDialog</name>
+    <message>
+        <source>恢复备份</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>选择要恢复的备份：</source>
+        <translation>Choose the backup to restore:</translation>
+    </message>
+    <message>
+        <source>%1    共%2条巡逻记录</source>
+        <translation>%1    %2 patrol records</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
