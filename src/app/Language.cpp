@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
 #include <utility>
+
+#include "app/SystemLanguage.h"
 
 namespace brakvell {
 
@@ -45,7 +46,7 @@ Language startLanguage(const QString& remembered, const QStringList& uiLanguages
 }
 
 Language startLanguage() {
-  return startLanguage(QSettings().value(kLanguageKey).toString(), QLocale::system().uiLanguages());
+  return startLanguage(QSettings().value(kLanguageKey).toString(), systemUiLanguages());
 }
 
 void rememberLanguage(Language language) {

@@ -16,10 +16,10 @@ inline const QString kLanguageKey = QStringLiteral("language");
 QString languageCode(Language language);
 
 // The language to start in: the remembered choice (the key's value) when it names one;
-// else English when the system's preferred UI language (the first of `uiLanguages`, as
-// QLocale gives them) is English; else Chinese, the C locale's too.
+// else English when the system's preferred UI language (the first of `uiLanguages`) is
+// English; else Chinese, the C locale's too.
 Language startLanguage(const QString& remembered, const QStringList& uiLanguages);
-// The same from the user's settings and the system's locale.
+// The same from the user's settings and systemUiLanguages().
 Language startLanguage();
 
 void rememberLanguage(Language language);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/Wine.h"
 #include "career/CareerFolders.h"
 
 #ifndef NOMINMAX
@@ -20,11 +21,6 @@ namespace {
 // Wine's path conversions; their results are the caller's to free with HeapFree.
 using UnixFileName = char*(CDECL*)(const WCHAR*);
 using DosFileName = WCHAR*(CDECL*)(const char*);
-
-bool underWine() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
 
 template <class Function>
 Function wineExport(const char* name) {
@@ -85,7 +81,7 @@ QString otherPrefixDocuments() {
 class WindowsDocumentsFolder : public DocumentsFolder {
  public:
   QString path() const override {
-    if (underWine())
+    if (runsUnderWine())
       if (const QString other = otherPrefixDocuments(); !other.isEmpty()) return other;
     return standardDocumentsFolder();
   }

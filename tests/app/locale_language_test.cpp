@@ -1,5 +1,7 @@
-// On Linux the system's UI language is the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG
-// that is set, as Qt reads them; the C locale, or none, is not English.
+// The system's UI language is the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
+// set: on Linux as Qt reads them, and in the Windows program under Wine, which would make
+// US English of the C locale, as the program reads them itself. The C locale, or none, is
+// not English.
 #include <gtest/gtest.h>
 
 #include "support/LanguageProbe.h"

@@ -1,0 +1,9 @@
+#include <QLocale>
+
+#include "app/SystemLanguage.h"
+
+namespace brakvell {
+
+QStringList systemUiLanguages() { return QLocale::system().uiLanguages(); }
+
+}  // namespace brakvell

@@ -1,0 +1,7 @@
+#include "app/Wine.h"
+
+namespace brakvell {
+
+bool runsUnderWine() { return false; }
+
+}  // namespace brakvell
