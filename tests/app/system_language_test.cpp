@@ -1,5 +1,7 @@
 // The language the window starts in when the player has chosen none, from the system's
-// preferred UI language as Qt reads it on each platform: English for English, else Chinese.
+// preferred UI language as the program reads it on each platform: English for English,
+// else Chinese. The locale's variables count in the order Qt reads them on Linux, and so
+// they do in the Windows program under Wine, which would make US English of the C locale.
 #include <gtest/gtest.h>
 
 #include "support/LanguageProbe.h"
@@ -23,6 +25,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"Chinese", {{"LANG", "zh_CN.UTF-8"}}, "zh"},
                       LocaleCase{"TaiwanChinese", {{"LANG", "zh_TW.UTF-8"}}, "zh"},
                       LocaleCase{"German", {{"LANG", "de_DE.UTF-8"}}, "zh"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, SystemLanguage,
+    ::testing::Values(
+        LocaleCase{"CLocale", {{"LANG", "C"}}, "zh"},
+        LocaleCase{"CUtf8Locale", {{"LANG", "C.UTF-8"}}, "zh"},
+        LocaleCase{"PosixLocale", {{"LC_ALL", "POSIX"}}, "zh"}, LocaleCase{"NoLocale", {}, "zh"},
+        LocaleCase{"LanguageListFirstEnglish",
+                   {{"LANGUAGE", "en_GB:zh_CN"}, {"LANG", "zh_CN.UTF-8"}},
+                   "en"},
+        LocaleCase{"LanguageListFirstChinese",
+                   {{"LANGUAGE", "zh_CN:en_US"}, {"LANG", "en_US.UTF-8"}},
+                   "zh"},
+        LocaleCase{"AllOverLang", {{"LC_ALL", "en_US.UTF-8"}, {"LANG", "zh_CN.UTF-8"}}, "en"},
+        LocaleCase{
+            "MessagesOverLang", {{"LC_MESSAGES", "zh_CN.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "zh"},
+        LocaleCase{
+            "AllOverMessages", {{"LC_ALL", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "zh"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
