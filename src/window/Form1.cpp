@@ -309,6 +309,8 @@ void Form1::retranslate() {
   const bool english = currentLanguage() == Language::English;
   auto* languageSwitch = qobject_cast<QToolButton*>(tabs->cornerWidget());
   languageSwitch->setText(english ? QStringLiteral("中文") : QStringLiteral("English"));
+  // A screen reader names it in the window's language, which a player of it can follow.
+  languageSwitch->setAccessibleName(english ? QStringLiteral("Chinese") : QString());
   if (pagesPlaced_) {
     pagesFitted_.assign(pagesFitted_.size(), false);
     fitPage(tabs->currentIndex());

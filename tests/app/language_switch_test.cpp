@@ -177,7 +177,7 @@ TEST_F(LanguageSwitch, AScreenReaderReadsNoChineseButTheGamesNames) {
     for (const auto& [object, name] : names) {
       bool fromTheGame = false;
       for (const auto& [list, texts] : games) fromTheGame = fromTheGame || texts.contains(name);
-      if (!fromTheGame && !object.startsWith("languageSwitch/")) {
+      if (!fromTheGame) {
         EXPECT_FALSE(holdsHan(name)) << object.toStdString() << ": " << name.toStdString();
       }
     }
