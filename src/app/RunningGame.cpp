@@ -11,13 +11,13 @@ namespace {
 
 QString cleaned(const QString& path) { return QDir::cleanPath(QString(path).replace(u'\\', u'/')); }
 
-// Windows' long-path and object-manager spellings of a path ("\\?\C:\..."), as plain paths.
 // `relative` inside `folder`, the two joined by one `/`: a path starting with two stands for a
 // network share on Windows.
 QString joined(const QString& folder, const QString& relative) {
   return cleaned(folder.endsWith(u'/') ? folder + relative : folder + u'/' + relative);
 }
 
+// Windows' long-path and object-manager spellings of a path ("\\?\C:\..."), as plain paths.
 QString withoutLongPrefix(const QString& path) {
   for (const QLatin1String prefix : {QLatin1String("\\\\?\\"), QLatin1String("\\??\\")}) {
     if (path.startsWith(prefix)) return path.mid(prefix.size());
