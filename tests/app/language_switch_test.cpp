@@ -108,6 +108,10 @@ class LanguageSwitch : public test::WindowTest<> {
   void SetUp() override {
     ASSERT_TRUE(window.form.startUp());
     window.reach();
+    // The saves page's warning blinks: held shown, so that every reading of the window sees
+    // the same captions however slowly the test runs.
+    window.control<QTimer>("Timer1")->stop();
+    window.control<QLabel>("Label29")->show();
   }
   void TearDown() override { EXPECT_TRUE(window.messages.take().empty()); }
 
