@@ -114,16 +114,16 @@ struct ProfileStore::Impl {
     return copies + u'/' + relative;
   }
 
-  bool hasCopy(const QString& file) const {
-    const QString copy = copyOf(file);
-    return !copy.isEmpty() && fileExistsAt(resolveProfilePath(copy));
-  }
-
   // Where `file` is read and written: at its copy where there is one, as the game finds it.
   QString placed(const QString& file) const {
-    if (copies.isEmpty()) return file;
-    return hasCopy(file) ? copyOf(file) : file;
+    const QString copy = copyOf(file);
+    return !copy.isEmpty() && fileExistsAt(resolveProfilePath(copy)) ? copy : file;
   }
+
+  bool hasCopy(const QString& file) const { return placed(file) != file; }
+
+  // The file every access to `file` opens: its place, resolved as the system finds it.
+  QString resolvedPlace(const QString& file) const { return resolveProfilePath(placed(file)); }
 
   // Where a copy of `from` over `to` goes: a new file beside its source, where the source
   // is read at its copy (a first backup beside the settings' copy).
@@ -330,11 +330,11 @@ QString ProfileStore::whyUnreadable(const QString& file) {
 }
 
 bool ProfileStore::isPlainFile(const QString& path) const {
-  return isPlainFileAt(resolveProfilePath(d->placed(path)));
+  return isPlainFileAt(d->resolvedPlace(path));
 }
 
 bool ProfileStore::fileExists(const QString& path) const {
-  return fileExistsAt(resolveProfilePath(d->placed(path)));
+  return fileExistsAt(d->resolvedPlace(path));
 }
 
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
@@ -379,7 +379,7 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
   std::vector<Target> targets;
   for (const WholeFile& file : files) {
     Target target;
-    target.resolved = resolveProfilePath(d->placed(file.path));
+    target.resolved = d->resolvedPlace(file.path);
     target.before = readFile(file.path);
     if (target.before.kind == FileRead::Kind::Unreadable)
       return FilesWriteFailure{{file.path, target.before.error, target.before.permissionDenied},
@@ -424,7 +424,7 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
 }
 
 bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
-  const QString target = resolveProfilePath(d->placed(path));
+  const QString target = d->resolvedPlace(path);
   Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
   const auto failure = replaceFile(target, bytes, d->folderSync);
   if (failure && reason) *reason = failure->reason;

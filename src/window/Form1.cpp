@@ -104,16 +104,17 @@ QStyle* frameStyle(QWidget* window) {
   return style;
 }
 
+// Captions are set by Form1::retranslate(), in the window's language.
 QWidget* makeControl(const ControlSpec& row, QWidget* container) {
   switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(row.text, container);
+      auto* label = new QLabel(container);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setWordWrap(true);
       return label;
     }
     case ControlKind::Frame: {
-      auto* frame = new QGroupBox(row.text, container);
+      auto* frame = new QGroupBox(container);
       if (QStyle* style = frameStyle(container->window())) frame->setStyle(style);
       return frame;
     }
@@ -130,7 +131,7 @@ QWidget* makeControl(const ControlSpec& row, QWidget* container) {
     case ControlKind::CheckBox:
       return new ChoiceCheck(container);
     case ControlKind::Button:
-      return new QPushButton(row.text, container);
+      return new QPushButton(container);
     case ControlKind::Picture: {
       auto* picture = new QLabel(container);
       picture->setPixmap(pngImage(":/banner.png"));
@@ -193,10 +194,10 @@ void Form1::buildControls() {
   tabs->setObjectName("SSTab1");
   tabs->setGeometry(0, 0, px(kClientWidth), px(kTabsHeight));
   std::vector<QWidget*> pages;
-  for (const QString& caption : pageCaptions()) {
+  for (qsizetype i = 0; i < pageCaptions().size(); ++i) {
     auto* page = new QWidget;
     page->setObjectName(QString("SSTab1Page%1").arg(pages.size()));
-    tabs->addTab(page, caption);
+    tabs->addTab(page, QString());  // its caption: retranslate()
     pages.push_back(page);
   }
   tabs->setCurrentIndex(0);

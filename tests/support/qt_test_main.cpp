@@ -6,14 +6,15 @@
 
 #include <gmock/gmock.h>
 
-#include "app/QtTranslations.h"
+#include "app/Language.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", BRAKVELL_TEST_PLATFORM);
   ::testing::InitGoogleMock(&argc, argv);
   QApplication app(argc, argv);
-  brakvell::installChineseTranslations(app);
+  // Embedded by the build: a test run without them would test another program.
+  if (!brakvell::setLanguage(brakvell::Language::Chinese)) return 1;
   // The user's settings (the program's last game folder) in a scratch folder, as a file on
   // every platform: a test never writes the tester's own, nor the program's registry key.
   const QTemporaryDir settings;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
 #include <windows.h>
 
 #include "app/ChoiceWidgets.h"
@@ -16,6 +15,7 @@
 #include "support/CareerFixtures.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
+#include "windows/KnownFolder.h"
 
 namespace brakvell {
 namespace {
@@ -85,14 +85,7 @@ QStringList namesAsListed(const QString& folder) {
   return names;
 }
 
-QString shellDocuments() {
-  PWSTR path = nullptr;
-  QString documents;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)))
-    documents = QString::fromWCharArray(path);
-  CoTaskMemFree(path);
-  return documents;
-}
+QString shellDocuments() { return test::knownFolder(FOLDERID_Documents); }
 
 TEST(WindowsCareers, TheCareersRootLiesInTheShellsDocumentsFolder) {
   const QString documents = shellDocuments();

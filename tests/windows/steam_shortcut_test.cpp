@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
 #include <windows.h>
 
 #include "app/ChoiceWidgets.h"
@@ -16,6 +15,7 @@
 #include "support/CareerFixtures.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
+#include "windows/KnownFolder.h"
 
 namespace brakvell {
 namespace {
@@ -23,14 +23,7 @@ namespace {
 using test::readBytes;
 using test::writeBytes;
 
-QString shellDocuments() {
-  PWSTR path = nullptr;
-  QString documents;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)))
-    documents = QString::fromWCharArray(path);
-  CoTaskMemFree(path);
-  return documents;
-}
+QString shellDocuments() { return test::knownFolder(FOLDERID_Documents); }
 
 // A folder outside every prefix, as a Steam library is: in the Unix temporary folder.
 QString unixScratchTemplate() {

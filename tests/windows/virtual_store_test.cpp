@@ -12,9 +12,6 @@
 
 #include <windows.h>
 
-#include <knownfolders.h>
-#include <shlobj.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +23,7 @@
 #include "support/UserInput.h"
 #include "window/Form1.h"
 #include "window/Program.h"
+#include "windows/KnownFolder.h"
 
 namespace brakvell {
 namespace {
@@ -34,12 +32,9 @@ using test::Message;
 using test::readBytes;
 using test::writeBytes;
 
+// As the program's paths are spelled, with `/`.
 QString knownFolder(REFKNOWNFOLDERID id) {
-  PWSTR path = nullptr;
-  QString found;
-  if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path))) found = QString::fromWCharArray(path);
-  CoTaskMemFree(path);
-  return QDir::fromNativeSeparators(found);
+  return QDir::fromNativeSeparators(test::knownFolder(id));
 }
 
 void setAttributes(const QString& path, DWORD attributes) {

@@ -1,9 +1,0 @@
-#include "app/QtTranslations.h"
-
-#include "app/Language.h"
-
-namespace brakvell {
-
-bool installChineseTranslations(QApplication&) { return setLanguage(Language::Chinese); }
-
-}  // namespace brakvell
