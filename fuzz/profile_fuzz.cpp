@@ -51,6 +51,15 @@ QByteArray name(FuzzedDataProvider& in, bool section) {
   return text;
 }
 
+// The value a write of `value` reads back: trimmed, without enclosing quotation marks.
+QByteArray readBack(const QByteArray& value) {
+  QByteArray text = trimmed(value);
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front())
+    text = text.mid(1, text.size() - 2);
+  return text;
+}
+
 QByteArray value(FuzzedDataProvider& in) {
   QByteArray text = QByteArray::fromStdString(in.ConsumeRandomLengthString(12));
   return text.replace('\r', "").replace('\n', "").replace('\0', "");
@@ -116,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               w.value.toHex() + "\nbefore " + before.toHex() + "\nafter  " + after.toHex();
 
     const auto read = document.value(w.section, w.key);
-    check(read && *read == trimmed(w.value), "a read after a write returns the value");
+    check(read && *read == readBack(w.value), "a read after a write returns the value");
     const ProfileDocument reparsed(after);
     const auto again = reparsed.value(w.section, w.key);
-    check(again && *again == trimmed(w.value), "the written bytes read back the value");
+    check(again && *again == readBack(w.value), "the written bytes read back the value");
     check(reparsed.bytes() == after, "reparsing keeps every byte");
     const auto [removed, added] = changedLines(before, after);
     check(removed <= 1 && added <= 3, "a write changes one line or inserts a few");

@@ -121,9 +121,33 @@
         <source>出错</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>修改未保存，请稍后再试。</source>
+        <translation>Nothing was saved. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>无法还原文件：</source>
+        <translation>These files could not get their earlier contents back: </translation>
+    </message>
+    <message>
+        <source>如果开启了Windows安全中心的“受控制文件夹的访问”，请允许本程序访问“文档”文件夹</source>
+        <translation>If “Controlled folder access” is on in Windows Security, allow this program to change the Documents folder</translation>
+    </message>
+    <message>
+        <source>文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：</source>
+        <translation>The file is in use by another program (such as an antivirus, OneDrive or another sync program, or the game): </translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请稍后再启动本程序。</source>
+        <translation>Please start this program again in a moment.</translation>
+    </message>
     <message>
         <source>这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。</source>
         <translation>This editor changes the file Basic.cfg: back it up before you use the editor. It is in the folder Data/cfg/ of the game folder.</translation>

@@ -1,14 +1,25 @@
 #include "app/EditorContext.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "app/ChoiceWidgets.h"
+#include "profile/BusyRetry.h"
 
 namespace brakvell {
 
+// While a file that another program holds is tried again, the window shows it is busy.
 EditorContext::EditorContext(QWidget& controls, Messages& messages)
-    : controls_(controls), messages_(messages) {}
+    : controls_(controls), messages_(messages) {
+  setBusyWaitHook([](bool waiting) {
+    if (waiting)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  });
+}
 
 void EditorContext::react(const std::function<void()>& reaction) {
   profile_.beginReaction();
@@ -24,15 +35,46 @@ void EditorContext::react(const std::function<void()>& reaction) {
 void EditorContext::reportFailures(const std::vector<WriteFailure>& failures) {
   if (failures.empty()) return;
   const WriteFailure& first = failures.front();
-  QString text = QCoreApplication::translate("EditorContext", "文件写入失败：") + first.file +
-                 "\r" + QCoreApplication::translate("EditorContext", "修改未保存！");
-  if (first.permissionDenied) text += u'\r' + permissionHint();
+  QString text;
+  if (first.busy) {
+    text = inUseLine(first.file) + u'\r' +
+           QCoreApplication::translate("EditorContext", "修改未保存，请稍后再试。");
+  } else {
+    text = QCoreApplication::translate("EditorContext", "文件写入失败：") + first.file + "\r" +
+           QCoreApplication::translate("EditorContext", "修改未保存！");
+    if (first.permissionDenied) text += u'\r' + permissionHint(first.file);
+  }
+  // A file whose earlier bytes could not be put back did change.
+  QStringList changed;
+  for (const WriteFailure& failure : failures)
+    if (failure.notPutBack) changed.append(failure.file);
+  if (!changed.isEmpty())
+    text += u'\r' + QCoreApplication::translate("EditorContext", "无法还原文件：") +
+            changed.join(u'\r');
   messages_.show(QCoreApplication::translate("EditorContext", "出错"), text);
 }
 
 QString EditorContext::permissionHint() {
   return QCoreApplication::translate("EditorContext",
                                      "请检查文件是否只读，或以管理员身份运行本程序");
+}
+
+// Windows Security's controlled folder access refuses unknown programs the documents folder,
+// as access denied.
+QString EditorContext::permissionHint(const QString& file) {
+  QString hint = permissionHint();
+  if (inControlledFolder(file))
+    hint += u'\r' +
+            QCoreApplication::translate(
+                "EditorContext",
+                "如果开启了Windows安全中心的“受控制文件夹的访问”，请允许本程序访问“文档”文件夹");
+  return hint;
+}
+
+QString EditorContext::inUseLine(const QString& file) {
+  return QCoreApplication::translate(
+             "EditorContext", "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：") +
+         file;
 }
 
 // The window is each connection's context: no reaction runs once it is gone.

@@ -49,8 +49,12 @@ class EditorContext {
   void onChoice(ChoiceCheck* check, std::function<void()> reaction);
   void onClick(QAbstractButton* button, std::function<void()> reaction);
 
-  // The line added to a write failure's message when the system refused the file.
+  // The line added to a write failure's message when the system refused the file, and
+  // for a file in the documents folder the line on controlled folder access after it.
   static QString permissionHint();
+  static QString permissionHint(const QString& file);
+  // The first line of the message on a file that another program held all the while.
+  static QString inUseLine(const QString& file);
 
  private:
   void reportFailures(const std::vector<WriteFailure>& failures);

@@ -17,9 +17,9 @@ SettingsBackup::SettingsBackup(EditorContext& context) : context_(context) {
 // Any file of that name is the backup, hidden, system or read-only: a copy over a hidden
 // one would lose the only copy of the first settings. A folder of that name counts as
 // missing; the copy over it then fails and start-up ends.
-bool SettingsBackup::makeIfMissing() {
+bool SettingsBackup::makeIfMissing(bool* busy) {
   if (context_.profile().fileExists(kSettingsBackupAsTested)) return true;
-  return context_.profile().copyFile(kStartUpSettingsFile, kSettingsBackup);
+  return context_.profile().copyFile(kStartUpSettingsFile, kSettingsBackup, nullptr, busy);
 }
 
 // No question and no refresh: later reactions read the restored file afresh. A failed

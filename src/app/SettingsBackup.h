@@ -10,8 +10,9 @@ class SettingsBackup {
   explicit SettingsBackup(EditorContext& context);
 
   // At start-up, before anything is written: copies the settings file to basic.baa
-  // unless a file of that name exists, whatever its attributes. False when the copy failed.
-  bool makeIfMissing();
+  // unless a file of that name exists, whatever its attributes. False when the copy failed;
+  // `busy` then tells whether another program held a file all the while.
+  bool makeIfMissing(bool* busy = nullptr);
 
  private:
   void restore();

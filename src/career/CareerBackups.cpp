@@ -26,6 +26,9 @@ const QString stampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
 // would leave the backups after it no room to count up.
 constexpr qint64 firstNumber = 1;
 constexpr qint64 lastNumber = 1'000'000'000;
+// The marker of a backup being made or removed holds this key instead of a number: never
+// listed, dropped by a later pruning.
+const QString unfinishedKey = QStringLiteral("Unfinished");
 
 // The names this program gives its backup folders.
 bool isStampName(const QString& name) {
@@ -54,6 +57,7 @@ QString fileNameOf(const QString& path) {
 struct MadeBackup {
   QString name;
   std::optional<qint64> number;
+  bool unfinished = false;  // being made or removed when something stopped it
 
   bool operator<(const MadeBackup& other) const {
     return std::tuple(number.has_value(), number.value_or(0), name) <
@@ -68,13 +72,27 @@ std::optional<qint64> backupNumber(const QString& text) {
   return number;
 }
 
-// True when `folder` holds nothing but files named in `own`: no link, no folder, nothing
-// of the player's, hidden or not.
+// A file named in `own`, or a temporary file of the program's for one (`<own>.XXXXXXXX.tmp`)
+// that another program held when it was to be removed.
+bool isOwnName(const QString& name, const QStringList& own) {
+  static const QRegularExpression temporary(QStringLiteral("^(.*)\\.[0-9a-f]{8}\\.tmp$"));
+  if (own.contains(name)) return true;
+  const QRegularExpressionMatch match = temporary.match(name);
+  return match.hasMatch() && own.contains(match.captured(1));
+}
+
+// The entries of `folder`, hidden or not.
+QFileInfoList entriesOf(const QDir& folder) {
+  return folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDir::Unsorted);
+}
+
+// True when `folder` holds nothing but the program's files (isOwnName()): no link, no
+// folder, nothing of the player's, hidden or not.
 bool holdsOnly(const QDir& folder, const QStringList& own) {
-  const QFileInfoList entries = folder.entryInfoList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+  const QFileInfoList entries = entriesOf(folder);
   return std::all_of(entries.begin(), entries.end(), [&](const QFileInfo& entry) {
-    return own.contains(entry.fileName()) && !isLinkAt(entry.filePath()) && entry.isFile();
+    return isOwnName(entry.fileName(), own) && !isLinkAt(entry.filePath()) && entry.isFile();
   });
 }
 
@@ -103,11 +121,20 @@ std::vector<MadeBackup> madeBackups(ProfileStore& profile, const QDir& careerBac
       continue;
     }
     if (!profile.isPlainFile(marker)) continue;
-    const QString text =
-        profile.readValue(CareerBackups::markerSection, CareerBackups::markerKey, marker);
-    if (const std::optional<qint64> number = backupNumber(text)) made.push_back({name, number});
+    const QStringList values = profile.readValues(
+        CareerBackups::markerSection, {CareerBackups::markerKey, unfinishedKey}, marker);
+    if (const std::optional<qint64> number = backupNumber(values[0]))
+      made.push_back({name, number});
+    else if (values[0].isEmpty() && values[1] == u"1")
+      made.push_back({name, std::nullopt, true});
   }
   std::sort(made.begin(), made.end());
+  return made;
+}
+
+// The whole backups among `made`.
+std::vector<MadeBackup> wholeBackups(std::vector<MadeBackup> made) {
+  std::erase_if(made, [](const MadeBackup& backup) { return backup.unfinished; });
   return made;
 }
 
@@ -122,14 +149,25 @@ QByteArray markerBytes(qint64 number) {
          CareerBackups::markerKey.toLatin1() + "=" + QByteArray::number(number) + "\r\n";
 }
 
-// Removes the backup `name`: the files the program wrote in it, then the folder, empty by
-// then. A link, or a folder that holds anything else, stays as it is.
-bool removeBackup(const QDir& careerBackups, const QString& name, const QStringList& own) {
-  QDir folder(careerBackups.filePath(name));
+QByteArray unfinishedMarker() {
+  return "[" + CareerBackups::markerSection.toLatin1() + "]\r\n" + unfinishedKey.toLatin1() +
+         "=1\r\n";
+}
+
+// Removes the backup `name`: its marker first marks it unfinished, so that a removal that a
+// file held by another program cuts short leaves no backup to list (a later pruning goes
+// on with it); then the files the program wrote in it, the marker, the folder. A link, or a
+// folder that holds anything else, stays as it is.
+bool removeBackup(ProfileStore& profile, const QDir& careerBackups, const QString& name,
+                  const QStringList& own) {
+  const QDir folder(careerBackups.filePath(name));
   if (!isFolderIn(careerBackups, name) || !holdsOnly(folder, own)) return false;
-  for (const QString& file : own)
-    if (folder.exists(file) && !folder.remove(file)) return false;
-  return careerBackups.rmdir(name);
+  const QString marker = folder.filePath(CareerBackups::markerFile);
+  if (!profile.writeFile(marker, unfinishedMarker())) return false;
+  for (const QFileInfo& entry : entriesOf(folder))
+    if (entry.fileName() != CareerBackups::markerFile && !removeProfileFile(entry.filePath()))
+      return false;
+  return removeProfileFile(marker) && removeFolder(folder.path());
 }
 
 }  // namespace
@@ -153,7 +191,7 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
   std::vector<Backup> out;
-  const std::vector<MadeBackup> backups = madeBackups(profile_, careerBackups, own);
+  const std::vector<MadeBackup> backups = wholeBackups(madeBackups(profile_, careerBackups, own));
   for (auto it = backups.rbegin(); it != backups.rend(); ++it)
     out.push_back({it->name, careerBackups.filePath(it->name),
                    QDateTime::fromString(it->name.left(stampFormat.size()), stampFormat)});
@@ -170,7 +208,8 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
     const QDir careerBackups(root() + u'/' + career);
     const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
     // Listed before the new one exists, so that it can never be among those dropped.
-    const std::vector<MadeBackup> earlier = madeBackups(profile_, careerBackups, own);
+    const std::vector<MadeBackup> listed = madeBackups(profile_, careerBackups, own);
+    const std::vector<MadeBackup> earlier = wholeBackups(listed);
     qint64 number = nextNumber(earlier);
     if (number > lastNumber) {
       // Only a marker written by hand gets here: the backups are numbered afresh, in
@@ -183,22 +222,26 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
     }
     const QString name = newBackupName(careerBackups, now_());
     const QString folder = careerBackups.filePath(name);
-    if (!QDir().mkpath(folder)) return false;
-    bool made = true;
+    if (!makeFolders(folder)) return false;
+    // Unfinished until its marker gets its number, last: a folder with a number holds a
+    // whole backup.
+    bool made = profile_.writeFile(folder + u'/' + markerFile, unfinishedMarker());
     for (const QString& file : files)
       made = made && profile_.copyFile(file, folder + u'/' + fileNameOf(file));
-    // Written last: a folder with a marker holds a whole backup.
     made = made && profile_.writeFile(folder + u'/' + markerFile, markerBytes(number));
     if (!made) {
-      removeBackup(careerBackups, name, own);
+      removeBackup(profile_, careerBackups, name, own);
       return false;
     }
+    // What a removal left unfinished goes now.
+    for (const MadeBackup& backup : listed)
+      if (backup.unfinished) removeBackup(profile_, careerBackups, backup.name, own);
     // Never through a career's backup folder that is itself a link: what lies behind it is
     // not the program's to remove.
     qsizetype surplus = isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kept;
     for (size_t i = 0; i < earlier.size() && surplus > 0; ++i) {
       if (earlier[i].name == pinned) continue;
-      removeBackup(careerBackups, earlier[i].name, own);
+      removeBackup(profile_, careerBackups, earlier[i].name, own);
       --surplus;
     }
   }

@@ -328,7 +328,7 @@ std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
   if (found.keyBegin < 0) return std::nullopt;
   const QByteArrayView line =
       QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
-  return trimmed(line.sliced(line.indexOf('=') + 1));
+  return unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
 }
 
 QByteArray ProfileDocument::insertionEnding() const {
@@ -344,7 +344,10 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
     const qsizetype size = found.keyEnd - found.keyBegin;
     const QByteArrayView line = QByteArrayView(bytes_).sliced(found.keyBegin, size);
     const qsizetype equals = line.indexOf('=');
-    if (trimmed(line.sliced(equals + 1)) == value) return false;
+    // The value held, or one held in quotation marks that read as `value` (`"x"` for `x`).
+    const QByteArrayView held = trimmed(line.sliced(equals + 1));
+    if (held == value || (unquotedValue(held) == value && unquotedValue(trimmed(value)) == value))
+      return false;
     QByteArray text = trimmed(line.first(equals)).toByteArray();
     text += '=';
     text += value;
@@ -368,6 +371,14 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
   bytes_.insert(at, text);
   reindex(at, 0, text.size());
   return true;
+}
+
+// Quotation marks are never trail bytes of code page 936 (those are 0x40 and above).
+QByteArrayView unquotedValue(QByteArrayView value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    return value.sliced(1, value.size() - 2);
+  return value;
 }
 
 bool isProfileText(const QByteArray& bytes) {

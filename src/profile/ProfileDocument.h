@@ -20,12 +20,13 @@ class ProfileDocument {
   // True when a section header is there to be read.
   bool holdsSection() const;
 
-  // The value of `key` in the first section named `section`, trimmed of spaces and tabs;
-  // nothing for a missing section or key. Names are code page 936 bytes, already trimmed.
+  // The value of `key` in the first section named `section`, trimmed of spaces and tabs and
+  // read as Windows reads it (unquotedValue()); nothing for a missing section or key. Names
+  // are code page 936 bytes, already trimmed.
   std::optional<QByteArrayView> value(QByteArrayView section, QByteArrayView key) const;
 
   // Sets one key, inserting key or section as needed. Returns false when the key already
-  // holds `value` (nothing changes then).
+  // holds `value`, or holds it in quotation marks (nothing changes then).
   bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
   const QByteArray& bytes() const { return bytes_; }
@@ -68,6 +69,10 @@ class ProfileDocument {
   mutable qsizetype keysInsertAt_ = -1;  // that section's insertion point
   mutable ProfileNameIndex keys_;
 };
+
+// A trimmed value without the single or double quotation marks that enclose it, as
+// GetPrivateProfileString discards them: `"a b"` reads as `a b`, a lone `"` as itself.
+QByteArrayView unquotedValue(QByteArrayView value);
 
 // True when `bytes` read as a profile file with at least one section: not UTF-16 (which
 // reads as empty), and no NUL byte, which no text file holds (a file cut short by a crash

@@ -1,5 +1,10 @@
 #include "profile/ProfileFile.h"
 
+#include "profile/BusyRetry.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
 #include <cerrno>
 
 namespace brakvell {
@@ -16,6 +21,20 @@ FileRead FileRead::unreadable(const QString& error, bool permissionDenied) {
   read.error = QStringLiteral("the file cannot be read: %1").arg(error);
   read.permissionDenied = permissionDenied;
   return read;
+}
+
+FileRead FileRead::held() {
+  FileRead read;
+  read.kind = Kind::Unreadable;
+  read.error = inUseReason();
+  read.busy = true;
+  return read;
+}
+
+QString inUseReason() {
+  return QStringLiteral(
+      "the file is in use by another program (an antivirus, OneDrive or another sync "
+      "program, the game); nothing was changed, try again in a moment");
 }
 
 bool fileExistsAt(const QString& resolved) { return QFileInfo(resolved).isFile(); }
@@ -51,6 +70,7 @@ bool FileReplacement::permissionDeniedAt(const QString& path, int savedErrno) {
 }
 
 std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
+  removeLeftovers();
   if (bytes.size() > kMaxProfileFileSize)
     return FileFailure{
         QStringLiteral("the file would be larger than %1 MB, which no profile file is")
@@ -63,6 +83,38 @@ std::optional<FileFailure> replaceFile(const QString& path, const QByteArray& by
   FileReplacement replacement;
   if (auto failure = replacement.prepare(path, bytes)) return failure;
   return replacement.finish(syncFolder);
+}
+
+bool removeProfileFile(const QString& path) {
+  return retryWhileBusy(FileOperation::Remove, path, [&] { return removeFileOnce(path); }) ==
+         Try::Done;
+}
+
+bool removeFolder(const QString& path) {
+  return retryWhileBusy(FileOperation::RemoveFolder, path,
+                        [&] { return removeFolderOnce(path); }) == Try::Done;
+}
+
+bool makeFolders(const QString& path) {
+  int tries = 0;
+  return retryWhileBusy(FileOperation::MakeFolder, path, [&] {
+           if (QDir().mkpath(path)) return Try::Done;
+           return ++tries < 2 ? Try::Busy : Try::Failed;
+         }) == Try::Done;
+}
+
+void removeLeftoverTemporaryFiles(const QString& file) {
+  const QFileInfo info(file);
+  const QRegularExpression own(
+      QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp$").arg(QRegularExpression::escape(info.fileName())),
+      QRegularExpression::CaseInsensitiveOption);
+  const QDir folder = info.absoluteDir();
+  for (const QFileInfo& entry :
+       folder.entryInfoList({info.fileName() + QStringLiteral(".*.tmp")},
+                            QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+    if (!own.match(entry.fileName()).hasMatch() || isLinkAt(entry.filePath())) continue;
+    if (removeOnce(entry.filePath()) != Try::Done) keepForLaterRemoval(entry.filePath());
+  }
 }
 
 }  // namespace brakvell

@@ -32,18 +32,24 @@ struct FileRead {
   QString key;    // after a read: the file's identity, as profileFileKey() gives it
   QString error;  // why the file could not be read
   bool permissionDenied = false;
+  bool busy = false;  // another program held it all the while
 
   // What a read finds: a folder, or a file that is there but cannot be read for `error`,
-  // or one larger than kMaxProfileFileSize.
+  // or one larger than kMaxProfileFileSize, or one that another program holds.
   static FileRead folder();
   static FileRead unreadable(const QString& error, bool permissionDenied);
   static FileRead tooLarge();
+  static FileRead held();
 };
+
+// Why a file that another program holds could not be read or written.
+QString inUseReason();
 
 // Reads the file at `path` (already resolved) in one go. A file that can be opened but not
 // read to its end is unreadable, never read in part. Anything that is not a plain file (a
 // FIFO, a device) and a file larger than kMaxProfileFileSize are refused before they are
-// opened for reading.
+// opened for reading. The open shares everything (reading, writing, deletion), as Windows'
+// own profile functions do, and is tried again while another program holds the file.
 FileRead readProfileFile(const QString& path);
 
 // The key under which one file's edits are gathered: equal for every spelling and link
@@ -70,7 +76,25 @@ struct FileFailure {
   QString reason;
   bool permissionDenied = false;
   bool inPlace = false;  // the new bytes did replace the file, but may not survive a power loss
+  bool busy = false;     // another program held the file all the while
 };
+
+// Removes the file at `path`, tried again while another program holds it. True when
+// nothing is left there.
+bool removeProfileFile(const QString& path);
+// Removes the empty folder at `path`, tried again while another program holds it.
+bool removeFolder(const QString& path);
+// Makes the folder `path` and any missing parents. Tried twice: Qt's mkpath on Windows fails
+// as a whole when another process makes a missing parent between two of its own steps.
+bool makeFolders(const QString& path);
+
+// Removes the program's own temporary files of `file` that a failure left in its folder
+// (`<name>.XXXXXXXX.tmp`, letter case aside), one try each; a file still held stays.
+void removeLeftoverTemporaryFiles(const QString& file);
+
+// True when `path` lies in a folder that Windows Security's controlled folder access can
+// keep unknown programs from writing (the documents folder); false on other systems.
+bool inControlledFolder(const QString& path);
 
 // Syncs the entries of `folder` to disk, after a file in it was replaced or made: until then
 // a power loss can bring back the old file, or none. Empty on success, else why it failed.
@@ -90,7 +114,9 @@ class FileReplacement {
 
   // Bytes beyond kMaxProfileFileSize are refused: no read would take them back.
   std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes);
-  // `syncFolder` stands for syncFolder(): a test seam can wrap it or make it fail.
+  // `syncFolder` stands for syncFolder(): a test seam can wrap it or make it fail. A file
+  // that another program holds is tried again for a while (BusyRetry.h), with the
+  // temporary file kept; it is never written in place instead.
   std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder);
 
  private:

@@ -2,6 +2,7 @@
 // replacements through QSaveFile with the data and the folder synced.
 #include "profile/ProfileFile.h"
 
+#include "profile/BusyRetry.h"
 #include "profile/ProfilePath.h"
 
 #include <QFile>
@@ -38,13 +39,11 @@ std::optional<FileRead> refusal(const struct stat& info) {
   return std::nullopt;
 }
 
-}  // namespace
-
 // A status call, the open, one more status call, the reads and a close. The first status
 // keeps a FIFO or a device from being opened at all: the open alone can block, or act on
 // the device. The second, of what was opened, gives the size and the identity that would
 // otherwise cost another look-up of the path.
-FileRead readProfileFile(const QString& path) {
+FileRead readOnce(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   struct stat info;
   if (::stat(name.constData(), &info) != 0) {
@@ -101,6 +100,18 @@ FileRead readProfileFile(const QString& path) {
   return read;
 }
 
+}  // namespace
+
+// No other program keeps a file from being read here; the retry serves the test seam.
+FileRead readProfileFile(const QString& path) {
+  FileRead read;
+  const Try got = retryWhileBusy(FileOperation::Read, path, [&] {
+    read = readOnce(path);
+    return Try::Done;
+  });
+  return got == Try::Busy ? FileRead::held() : read;
+}
+
 QString profileFileKey(const QString& resolved) {
   // An existing file is known by its device and inode, whatever the path and its links:
   // one stat, where a canonical path costs a look-up per folder.
@@ -116,6 +127,18 @@ bool isLinkAt(const QString& path) {
   struct stat info;
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
+
+Try removeFileOnce(const QString& path) {
+  if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return Try::Done;
+  return Try::Failed;
+}
+
+Try removeFolderOnce(const QString& path) {
+  if (::rmdir(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return Try::Done;
+  return Try::Failed;
+}
+
+bool inControlledFolder(const QString&) { return false; }
 
 QString syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -152,7 +175,16 @@ struct FileReplacement::Impl {
 
   std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder) {
     errno = 0;
-    if (!out_->commit()) return failure();
+    bool committed = false;
+    const Try moved = retryWhileBusy(FileOperation::Replace, path_, [&] {
+      committed = out_->commit();
+      return committed ? Try::Done : Try::Failed;
+    });
+    if (moved == Try::Busy) {
+      out_->cancelWriting();
+      return FileFailure{inUseReason(), false, false, true};
+    }
+    if (!committed) return failure();
     if (const QString why = syncFolder(folder_); !why.isEmpty())
       return FileFailure{why, false, true};
     return std::nullopt;

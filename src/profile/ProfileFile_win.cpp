@@ -1,12 +1,15 @@
-// The file access of Windows: reads through QFile, files known by their canonical path
-// (letter case ignored), hidden and system files left alone, replacements written through.
+// The file access of Windows: reads that share everything, files known by their canonical
+// path (letter case ignored), hidden and system files left alone, replacements written
+// through, and whatever another program holds for a moment tried again.
 #include "profile/ProfileFile.h"
 
+#include "profile/BusyRetry.h"
 #include "profile/ProfilePath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <io.h>
 #include <windows.h>
@@ -21,6 +24,33 @@ namespace {
 QString systemMessage(DWORD error) {
   return QString::fromStdString(std::system_category().message(int(error)));
 }
+
+const wchar_t* wide(const QString& native) {
+  return reinterpret_cast<const wchar_t*>(native.utf16());
+}
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// True when `error` means that another program holds one of `paths` for now, not that the
+// system refuses the operation. A file opened without FILE_SHARE_DELETE makes a move over it
+// fail as access denied: a probe for delete access then finds a sharing violation, where a
+// file that is refused gives access denied again.
+bool heldByAnother(DWORD error, std::initializer_list<QString> paths) {
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
+  if (error != ERROR_ACCESS_DENIED) return false;
+  for (const QString& path : paths) {
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE probe = CreateFileW(wide(native), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe != INVALID_HANDLE_VALUE)
+      CloseHandle(probe);
+    else if (GetLastError() == ERROR_SHARING_VIOLATION)
+      return true;
+  }
+  return false;
+}
+
+bool isGone(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
 // What a file is, learnt through a handle that may read its attributes and nothing else:
 // neither a console nor a pipe nor any other device gives up a byte to it. Nothing for a
@@ -62,24 +92,45 @@ std::optional<FileRead> refusalAt(const QString& path) {
 
 }  // namespace
 
+// The open shares reading, writing and deletion, as Windows' own profile functions read:
+// a holder that may delete the file (a scanner, a sync client) keeps no read from it.
 FileRead readProfileFile(const QString& path) {
   if (auto refused = refusalAt(path)) return *std::move(refused);
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) {
+  const QString native = QDir::toNativeSeparators(path);
+  FileRead read;
+  DWORD error = 0;
+  const Try result = retryWhileBusy(FileOperation::Read, path, [&] {
+    const HANDLE in = CreateFileW(wide(native), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (in == INVALID_HANDLE_VALUE) {
+      error = GetLastError();
+      return heldByAnother(error, {path}) ? Try::Busy : Try::Failed;
+    }
+    // The file may have changed since it was looked at: it is read up to the bound alone.
+    read.bytes.clear();
+    error = 0;
+    char chunk[64 * 1024];
+    while (read.bytes.size() <= kMaxProfileFileSize) {
+      DWORD count = 0;
+      if (!ReadFile(in, chunk, sizeof chunk, &count, nullptr)) {
+        error = GetLastError();
+        break;
+      }
+      if (count == 0) break;
+      read.bytes.append(chunk, qsizetype(count));
+    }
+    CloseHandle(in);
+    if (error == 0) return Try::Done;
+    return heldByAnother(error, {path}) ? Try::Busy : Try::Failed;
+  });
+  if (result == Try::Busy) return FileRead::held();
+  if (result == Try::Failed) {
+    if (isGone(error)) return {};
     const QFileInfo info(path);
     if (info.isDir()) return FileRead::folder();
     if (!info.isFile()) return {};
-    return FileRead::unreadable(in.errorString(), in.error() == QFileDevice::OpenError);
+    return FileRead::unreadable(systemMessage(error), error == ERROR_ACCESS_DENIED);
   }
-  // The file may have changed since it was looked at: it is read up to the bound alone.
-  if (in.isSequential()) return FileRead::unreadable(QStringLiteral("not a plain file"), false);
-  const qint64 seen = in.size();
-  if (seen > kMaxProfileFileSize) return FileRead::tooLarge();
-  FileRead read;
-  read.bytes = in.read(seen + 1);  // the byte beyond tells a file that grew since
-  if (in.error() == QFileDevice::NoError && read.bytes.size() > seen)
-    read.bytes += in.read(kMaxProfileFileSize + 1 - read.bytes.size());
-  if (in.error() != QFileDevice::NoError) return FileRead::unreadable(in.errorString(), false);
   if (read.bytes.size() > kMaxProfileFileSize) return FileRead::tooLarge();
   read.kind = FileRead::Kind::Read;
   read.key = profileFileKey(path);
@@ -109,12 +160,47 @@ bool isLinkAt(const QString& path) {
 
 QString syncFolder(const QString&) { return {}; }
 
+Try removeFileOnce(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  if (DeleteFileW(wide(native))) return Try::Done;
+  const DWORD error = GetLastError();
+  if (isGone(error)) return Try::Done;
+  return heldByAnother(error, {path}) ? Try::Busy : Try::Failed;
+}
+
+// A folder whose files were removed while others held them open (with FILE_SHARE_DELETE)
+// is not empty until they close them.
+Try removeFolderOnce(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  if (RemoveDirectoryW(wide(native))) return Try::Done;
+  const DWORD error = GetLastError();
+  if (isGone(error)) return Try::Done;
+  if (error == ERROR_DIR_NOT_EMPTY) return Try::Busy;
+  return heldByAnother(error, {path}) ? Try::Busy : Try::Failed;
+}
+
+bool inControlledFolder(const QString& path) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) return false;
+  const QString absolute =
+      QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+  return absolute.startsWith(QDir::cleanPath(documents) + u'/', Qt::CaseInsensitive);
+}
+
 // The bytes go to a temporary file of its own in the same folder, flushed to the disk, and
 // only finish() moves it in place, written through. (QSaveFile's move does not wait for the
 // disk.)
 struct FileReplacement::Impl {
-  ~Impl() {
-    if (temp_) temp_->remove();
+  ~Impl() { dropTemp(); }
+
+  // The temporary file goes, tried again while another program holds it; one still held
+  // is removed by a later replacement, or at the next start.
+  void dropTemp() {
+    if (!temp_) return;
+    temp_->close();
+    const QString name = temp_->fileName();
+    temp_.reset();
+    if (!removeProfileFile(name)) keepForLaterRemoval(name);
   }
 
   std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes) {
@@ -154,27 +240,31 @@ struct FileReplacement::Impl {
     return std::nullopt;
   }
 
+  // The temporary file stays between tries: a held file is never written in place.
   std::optional<FileFailure> finish() {
     const QString from = QDir::toNativeSeparators(temp_->fileName());
     const QString to = QDir::toNativeSeparators(target_);
-    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
-                     reinterpret_cast<const wchar_t*>(to.utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      return failure(GetLastError());
+    DWORD error = 0;
+    const Try moved = retryWhileBusy(FileOperation::Replace, target_, [&] {
+      if (MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Try::Done;
+      error = GetLastError();
+      return heldByAnother(error, {target_, temp_->fileName()}) ? Try::Busy : Try::Failed;
+    });
+    if (moved == Try::Busy) {
+      dropTemp();
+      return FileFailure{inUseReason(), false, false, true};
+    }
+    if (moved == Try::Failed) return failure(error);
     temp_.reset();
     return std::nullopt;
   }
 
   FileFailure failure(DWORD error, QString reason = {}) {
     if (reason.isEmpty()) reason = systemMessage(error);
-    if (temp_) {
-      temp_->close();
-      temp_->remove();
-      temp_.reset();
-    }
-    const bool denied = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    dropTemp();
     return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
-            permissionDeniedAt(path_, denied ? EACCES : 0)};
+            permissionDeniedAt(path_, error == ERROR_ACCESS_DENIED ? EACCES : 0)};
   }
 
   QString path_;

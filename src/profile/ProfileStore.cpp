@@ -6,7 +6,6 @@
 #include "profile/ProfileText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace brakvell {
@@ -69,7 +68,7 @@ struct Edit {
         original = std::move(read.bytes);
         break;
       case FileRead::Kind::Unreadable:
-        unreadable = {read.error, read.permissionDenied};
+        unreadable = {read.error, read.permissionDenied, false, read.busy};
         break;
       case FileRead::Kind::Folder:
         folder = true;
@@ -138,7 +137,7 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
 
   void fail(const QString& file, const FileFailure& failure) {
-    failures().push_back({file, failure.reason, failure.permissionDenied});
+    failures().push_back({file, failure.reason, failure.permissionDenied, failure.busy});
   }
 
   // The running reaction's edit of `file`, without reading it.
@@ -223,24 +222,59 @@ struct ProfileStore::Impl {
       }
     }
     bool ok = true;
+    std::vector<std::pair<Edit*, std::optional<QByteArray>>> replaced;  // with their bytes before
     for (size_t i = 0; i < changed.size(); ++i) {
       Edit& edit = *changed[i];
+      std::optional<QByteArray> before;
+      if (edit.exists) before = edit.original;
       if (const auto failure = prepared[i].finish(folderSync)) {
         fail(edit.spelled, *failure);
         ok = false;
         if (!failure->inPlace) {
-          edit.document = ProfileDocument(edit.original);
-          continue;
+          // The rest are not put in place (their temporary files go with `prepared`).
+          for (size_t j = i; j < changed.size(); ++j)
+            changed[j]->document = ProfileDocument(changed[j]->original);
+          putBack(replaced);
+          return false;
         }
       }
       // Later reads see the file as it is, also when its folder could not be synced.
       edit.original = edit.document.bytes();
-      // A replaced file is a new inode.
-      if (depth > 0) edit.key = profileFileKey(edit.resolved);
-      edit.exists = true;
-      if (observer) observer(absoluteProfilePath(edit.resolved));
+      replaced.emplace_back(&edit, std::move(before));
+      replacedNow(edit);
     }
     return ok;
+  }
+
+  void replacedNow(Edit& edit) {
+    // A replaced file is a new inode.
+    if (depth > 0) edit.key = profileFileKey(edit.resolved);
+    edit.exists = true;
+    if (observer) observer(absoluteProfilePath(edit.resolved));
+  }
+
+  // The files of a failed commit that were replaced get their earlier bytes back; a file
+  // that was not there goes again.
+  void putBack(const std::vector<std::pair<Edit*, std::optional<QByteArray>>>& replaced) {
+    for (const auto& [edit, before] : replaced) {
+      if (!before) {
+        if (removeProfileFile(edit->resolved)) {
+          edit->exists = false;
+          edit->original.clear();
+          edit->document = ProfileDocument();
+          continue;
+        }
+      } else if (const auto failure = replaceFile(edit->resolved, *before, folderSync);
+                 !failure || failure->inPlace) {
+        edit->original = *before;
+        edit->document = ProfileDocument(*before);
+        replacedNow(*edit);
+        continue;
+      }
+      failures().push_back({edit->spelled,
+                            QStringLiteral("its earlier bytes could not be put back"), false, false,
+                            true});
+    }
   }
 
   std::vector<Edit*> allEdits() {
@@ -337,18 +371,19 @@ bool ProfileStore::fileExists(const QString& path) const {
   return fileExistsAt(d->resolvedPlace(path));
 }
 
-bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason) {
+bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason, bool* busy) {
   if (d->depth > 0) d->commit(d->allEdits());
-  auto failed = [&](const QString& why) {
-    if (reason) *reason = why;
+  auto failed = [&](const FileFailure& failure) {
+    if (reason) *reason = failure.reason;
+    if (busy) *busy = failure.busy;
     return false;
   };
   // The source as the reaction reads it: a reaction that goes on to edit it (a career's
   // first save, after its backup) reads it once.
   return d->withEdit(from, [&](Edit& source) {
-    if (!source.unreadable.reason.isEmpty()) return failed(source.unreadable.reason);
-    if (!source.exists) return failed(QStringLiteral("%1 is not a file").arg(from));
-    return writeFile(d->copyTarget(from, to), source.original, reason);
+    if (!source.unreadable.reason.isEmpty()) return failed(source.unreadable);
+    if (!source.exists) return failed({QStringLiteral("%1 is not a file").arg(from)});
+    return writeFile(d->copyTarget(from, to), source.original, reason, busy);
   });
 }
 
@@ -364,6 +399,7 @@ FileRead ProfileStore::readFile(const QString& file) {
       read.kind = FileRead::Kind::Unreadable;
       read.error = edit.unreadable.reason;
       read.permissionDenied = edit.unreadable.permissionDenied;
+      read.busy = edit.unreadable.busy;
     }
     return read;
   });
@@ -382,8 +418,8 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
     target.resolved = d->resolvedPlace(file.path);
     target.before = readFile(file.path);
     if (target.before.kind == FileRead::Kind::Unreadable)
-      return FilesWriteFailure{{file.path, target.before.error, target.before.permissionDenied},
-                               {}};
+      return FilesWriteFailure{
+          {file.path, target.before.error, target.before.permissionDenied, target.before.busy}, {}};
     if (d->depth > 0) target.edit = d->findEdit(target.resolved, profileFileKey(target.resolved));
     targets.push_back(std::move(target));
   }
@@ -394,7 +430,8 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
   for (size_t i = 0; i < files.size(); ++i)
     if (const auto failure = prepared[i].prepare(targets[i].resolved, files[i].bytes)) {
       dropEdits();
-      return FilesWriteFailure{{files[i].path, failure->reason, failure->permissionDenied}, {}};
+      return FilesWriteFailure{
+          {files[i].path, failure->reason, failure->permissionDenied, failure->busy}, {}};
     }
   for (size_t i = 0; i < files.size(); ++i) {
     const auto failure = prepared[i].finish(d->folderSync);
@@ -402,14 +439,15 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
       if (d->observer) d->observer(absoluteProfilePath(targets[i].resolved));
       continue;
     }
-    FilesWriteFailure failed{{files[i].path, failure->reason, failure->permissionDenied}, {}};
+    FilesWriteFailure failed{
+        {files[i].path, failure->reason, failure->permissionDenied, failure->busy}, {}};
     // The new bytes of a file whose folder only could not be synced are in place too.
     const size_t replaced = failure->inPlace ? i + 1 : i;
     for (size_t j = 0; j < replaced; ++j) {
       const Target& target = targets[j];
       bool putBack = false;
       if (target.before.kind != FileRead::Kind::Read) {
-        putBack = QFile::remove(target.resolved);
+        putBack = removeProfileFile(target.resolved);
       } else {
         putBack = !replaceFile(target.resolved, target.before.bytes, d->folderSync);
         if (d->observer) d->observer(absoluteProfilePath(target.resolved));
@@ -423,16 +461,22 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
   return std::nullopt;
 }
 
-bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason,
+                             bool* busy) {
   const QString target = d->resolvedPlace(path);
   Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
   const auto failure = replaceFile(target, bytes, d->folderSync);
   if (failure && reason) *reason = failure->reason;
+  if (failure && busy) *busy = failure->busy;
   if (failure && !failure->inPlace) return false;
   // Later reads of this reaction see the new bytes (or the copy).
   d->dropEdit(edit);
   if (d->observer) d->observer(absoluteProfilePath(target));
   return !failure;
+}
+
+void ProfileStore::removeLeftovers(const QString& file) {
+  removeLeftoverTemporaryFiles(d->resolvedPlace(file));
 }
 
 void ProfileStore::setCopiesFolder(const QString& copies) { d->copies = copies; }

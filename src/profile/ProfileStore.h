@@ -20,6 +20,8 @@ struct WriteFailure {
   QString file;    // the path as the caller spelled it
   QString reason;  // human-readable, English
   bool permissionDenied = false;
+  bool busy = false;        // another program held the file all the while
+  bool notPutBack = false;  // a file of the reaction that kept its new bytes, the pair torn
 };
 
 // Why writeFiles() failed: the write that failed, and any file that could not get its
@@ -83,8 +85,10 @@ class ProfileStore {
 
   // Byte copy of `from` over `to`, atomically; pending writes to either are committed
   // first. Returns false (and records nothing) when it failed; `to` is then unchanged,
-  // unless only the sync of its folder failed.
-  bool copyFile(const QString& from, const QString& to, QString* reason = nullptr);
+  // unless only the sync of its folder failed. `busy` tells a file that another program
+  // held all the while.
+  bool copyFile(const QString& from, const QString& to, QString* reason = nullptr,
+                bool* busy = nullptr);
 
   // The whole of `file` as the reads of its keys take it: its bytes, or why there are none
   // (nothing there, a folder, a file that cannot be read or is beyond the size bound).
@@ -102,7 +106,12 @@ class ProfileStore {
   // Writes `bytes` as the whole of `path`, atomically: a copy, or a small file of the
   // program's own, not a profile edit. Returns false (and records nothing) when it failed;
   // `path` is then unchanged, unless only the sync of its folder failed.
-  bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+  bool writeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr,
+                 bool* busy = nullptr);
+
+  // Removes the program's temporary files of `file` that a failure left beside it, where
+  // it is read and written (ProfileFile.h).
+  void removeLeftovers(const QString& file);
 
   // Reads and writes each file of the working directory (a relative path) as a program that
   // Windows virtualizes finds it (VirtualStore.h): at its copy in `copies` where one exists,
@@ -112,6 +121,10 @@ class ProfileStore {
   // True when `file` is read and written at its copy.
   bool usesCopy(const QString& file) const;
 
+  // A reaction's files are replaced together: when one cannot be put in place, those
+  // replaced before it get their earlier bytes back (a file that was not there goes again)
+  // and the rest are not put in place; the failure is kept, and any file that kept its new
+  // bytes all the same is kept as a failure marked notPutBack.
   void beginReaction();
   // True between beginReaction() and its matching endReaction().
   bool inReaction() const;

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QLabel>
 
+#include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/RunningGame.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
+#include "profile/ProfilePath.h"
 #include "profile/VirtualStore.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
@@ -31,6 +33,17 @@ QString useGameFolderCopies(ProfileStore& profile) {
   // clang-format on
 }
 
+// The program's own temporary files that a file held by another program left behind: in the
+// settings' folder and in each career's.
+void removeLeftovers(ProfileStore& profile, const QString& careersRoot) {
+  for (const QString& file : {kStartUpSettingsFile, kSettingsBackup}) profile.removeLeftovers(file);
+  if (careersRoot.isEmpty()) return;
+  const QDir root(resolveProfilePath(careersRoot));
+  for (const QString& career : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+    for (const QString& name : {kCareerFileInCareer, kPatrolFileInCareer})
+      profile.removeLeftovers(root.filePath(career) + name);
+}
+
 }  // namespace
 
 bool Form1::startUp() {
@@ -43,10 +56,20 @@ bool Form1::startUp() {
   career().scan();
   const QString copiesInUse = useGameFolderCopies(context_.profile());
 
+  removeLeftovers(context_.profile(), career().careersRoot());
+
   if (!context_.profile().isPlainFile(kStartUpSettingsFile)) return fail();
   // Before the fatigue step writes: a first backup holds the file as the player had it
   // (hand-tuned fatigue values included), and without a backup nothing is written at all.
-  if (!backup().makeIfMissing()) return fail();
+  // A settings file that another program holds is there: the player is told to wait.
+  bool busy = false;
+  if (!backup().makeIfMissing(&busy)) {
+    if (!busy) return fail();
+    context_.messages().show(QCoreApplication::translate("Form1", "出错"),
+                             EditorContext::inUseLine(kStartUpSettingsFile) + u'\r' +
+                                 QCoreApplication::translate("Form1", "请稍后再启动本程序。"));
+    return false;
+  }
   // Told only once the editor goes on, as the running game below.
   if (!copiesInUse.isEmpty())
     context_.messages().show(QCoreApplication::translate("Form1", "提示"), copiesInUse);

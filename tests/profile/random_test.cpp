@@ -48,6 +48,14 @@ QString trimmedBlanks(QString text) {
   return text;
 }
 
+// A trimmed value as it reads: without the quotation marks that enclose it.
+QString readAs(const QString& value) {
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+      value.back() == value.front())
+    return value.mid(1, value.size() - 2);
+  return value;
+}
+
 QByteArray gbk(const QString& text) {
 #ifdef Q_OS_WIN
   // Qt for Windows names no code pages: the system's converter, as the program's own.
@@ -89,7 +97,8 @@ class Random {
   std::mt19937 engine_;
 };
 
-// The effective values: the first occurrence of a section, its first key of a name.
+// The effective values as the file holds them (readAs() gives them as they read): the first
+// occurrence of a section, its first key of a name.
 using Model = std::map<std::pair<QString, QString>, QString>;
 std::pair<QString, QString> slot(const QString& section, const QString& key) {
   return {section.toLower(), key.toLower()};
@@ -159,7 +168,7 @@ std::string checkReads(const QString& file, const Model& model) {
   for (const QString& section : kSections)
     for (const QString& key : kKeys) {
       const auto it = model.find(slot(section, key));
-      const QString expected = it == model.end() ? QString() : it->second;
+      const QString expected = it == model.end() ? QString() : readAs(it->second);
       const QString got = fresh.readValue(section, key, file);
       if (got != expected)
         return QString("[%1] %2: read \"%3\", expected \"%4\"")
@@ -189,18 +198,21 @@ TEST(Random, OperationsFollowTheModel) {
       const QString key = random.respelled(random.pick(kKeys));
       const auto it = file.model.find(slot(section, key));
       if (random.chance(40)) {
-        const QString expected = it == file.model.end() ? QString() : it->second;
+        const QString expected = it == file.model.end() ? QString() : readAs(it->second);
         ASSERT_EQ(single.readValue(section, key, "a.cfg"), expected);
         ASSERT_EQ(reacting.readValue(section, key, "B.cfg"), expected);
         continue;
       }
       const QString value = random.value();
-      const bool unchanged = it != file.model.end() && it->second == value;
+      // The value held, or held in quotation marks when it reads as itself.
+      const bool unchanged = it != file.model.end() &&
+                             (it->second == value || (readAs(it->second) == value &&
+                                                      readAs(trimmedBlanks(value)) == value));
       const QByteArray before = readBytes(game.path("a.cfg"));
       ASSERT_TRUE(single.writeValue(section, key, value, "a.cfg"));
       ASSERT_TRUE(reacting.writeValue(section, key, value, ".\\b.cfg"));
       const QByteArray after = readBytes(game.path("a.cfg"));
-      file.model[slot(section, key)] = trimmedBlanks(value);
+      if (!unchanged) file.model[slot(section, key)] = trimmedBlanks(value);
       if (unchanged) {
         ASSERT_EQ(after, before);
         continue;
@@ -211,7 +223,7 @@ TEST(Random, OperationsFollowTheModel) {
           << after.toStdString();
       ASSERT_TRUE(touched.last().endsWith("=" + gbk(value))) << touched.last().toStdString();
       ASSERT_EQ(checkReads("a.cfg", file.model), "") << after.toStdString();
-      ASSERT_EQ(reacting.readValue(section, key, "b.cfg"), trimmedBlanks(value));
+      ASSERT_EQ(reacting.readValue(section, key, "b.cfg"), readAs(trimmedBlanks(value)));
     }
     ASSERT_TRUE(reacting.endReaction().empty());
     EXPECT_LE(replacements, 1);
