@@ -78,6 +78,25 @@ TEST_F(Tool, GetPrintsTheValueInUtf8) {
   }
 }
 
+// As GetPrivateProfileString reads it: the quotation marks that enclose a value go, and a set
+// of the value so read leaves the file as it was.
+TEST_F(Tool, GetReadsAQuotedValueWithoutItsQuotationMarks) {
+  const QByteArray quoted = "[S]\r\nd=\"a b\"\r\ns='\xD3\xE3'\r\nh=\"x'\r\n";
+  writeBytes(game.settingsPath(), quoted);
+  const struct {
+    const char* key;
+    QByteArray out;
+  } cases[] = {{"d", "a b\n"}, {"s", "鱼\n"}, {"h", "\"x'\n"}};
+  for (const auto& c : cases) {
+    const ToolRun run = tool({"get", "S", c.key, "./data/cfg/basic.cfg"});
+    EXPECT_EQ(run.exitCode, 0) << c.key;
+    EXPECT_EQ(run.out, c.out) << c.key;
+  }
+  const ToolRun set = tool({"set", "S", "d", "a b", "./data/cfg/basic.cfg"});
+  EXPECT_EQ(set.exitCode, 0);
+  EXPECT_EQ(readBytes(game.settingsPath()), quoted);
+}
+
 TEST_F(Tool, SetWritesCodePage936) {
   const ToolRun run = tool({"set", "S", "t", QString::fromUtf8("中文"), "./data/Cfg/basic.cfg"});
   EXPECT_EQ(run.exitCode, 0);

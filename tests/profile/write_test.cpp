@@ -74,6 +74,9 @@ const WriteCase kWriteCases[] = {
     {"trail_bracket_header", "[\x81\x5D]\r\nk=1\r\n", QString::fromUtf8("乚"), "k", "2",
      "[\x81\x5D]\r\nk=2\r\n"},
     {"value_with_semicolon", "[S]\r\nk=1\r\n", "S", "k", "0 ;T1", "[S]\r\nk=0 ;T1\r\n"},
+    // Another value over a quoted one, and a value that only reads the same with its spaces.
+    {"over_quoted_value", "[S]\r\nk=\"1\"\r\n", "S", "k", "2", "[S]\r\nk=2\r\n"},
+    {"over_quoted_spaces", "[S]\r\nk=\" 1\"\r\n", "S", "k", " 1", "[S]\r\nk= 1\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profile, Write, ::testing::ValuesIn(kWriteCases),
@@ -117,7 +120,8 @@ TEST(WriteShapes, UntouchedLinesStayByteIdentical) {
 TEST(WriteShapes, TheValueAlreadyHeldLeavesTheFileAlone) {
   ScratchGame game(ScratchGame::Contents::Empty);
   const QString path = game.path("a.cfg");
-  writeBytes(path, "[S]\r\nk = 1 ;x\r\ne=\r\n");
+  const QByteArray bytes = "[S]\r\nk = 1 ;x\r\ne=\r\nq=\"a b\"\r\nr = '2' \r\n";
+  writeBytes(path, bytes);
   const QDateTime old = QDateTime::currentDateTime().addDays(-2);
   {
     QFile file(path);
@@ -130,7 +134,11 @@ TEST(WriteShapes, TheValueAlreadyHeldLeavesTheFileAlone) {
   store.setReplaceObserver([&](const QString&) { ++replacements; });
   EXPECT_TRUE(store.writeValue("S", "k", "1 ;x", "a.cfg"));
   EXPECT_TRUE(store.writeValue("s", "E", "", "A.cfg"));
-  EXPECT_EQ(readBytes(path), "[S]\r\nk = 1 ;x\r\ne=\r\n");
+  // A value in quotation marks, as it reads (Windows drops them) or as it is held.
+  EXPECT_TRUE(store.writeValue("S", "q", "a b", "a.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "q", "\"a b\"", "a.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "r", "2", "a.cfg"));
+  EXPECT_EQ(readBytes(path), bytes);
   EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
   EXPECT_EQ(replacements, 0);
 }
