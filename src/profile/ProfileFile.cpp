@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 
@@ -70,7 +71,14 @@ bool FileReplacement::permissionDeniedAt(const QString& path, int savedErrno) {
 }
 
 std::optional<FileFailure> FileReplacement::prepare(const QString& path, const QByteArray& bytes) {
+  // What a file held by another program left behind: the ones known in this run, and at the
+  // first replacement of each file in a run, those of earlier runs beside it.
   removeLeftovers();
+  static QSet<QString> swept;
+  if (!swept.contains(path)) {
+    swept.insert(path);
+    removeLeftoverTemporaryFiles(path);
+  }
   if (bytes.size() > kMaxProfileFileSize)
     return FileFailure{
         QStringLiteral("the file would be larger than %1 MB, which no profile file is")

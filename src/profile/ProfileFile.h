@@ -89,7 +89,8 @@ bool removeFolder(const QString& path);
 bool makeFolders(const QString& path);
 
 // Removes the program's own temporary files of `file` that a failure left in its folder
-// (`<name>.XXXXXXXX.tmp`, letter case aside), one try each; a file still held stays.
+// (`<name>.XXXXXXXX.tmp`, letter case aside), one try each; a file still held stays for a
+// later try. The first replacement of each file in a run does so too.
 void removeLeftoverTemporaryFiles(const QString& file);
 
 // True when `path` lies in a folder that Windows Security's controlled folder access can

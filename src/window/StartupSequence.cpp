@@ -9,7 +9,6 @@
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
-#include "profile/ProfilePath.h"
 #include "profile/VirtualStore.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
@@ -33,17 +32,6 @@ QString useGameFolderCopies(ProfileStore& profile) {
   // clang-format on
 }
 
-// The program's own temporary files that a file held by another program left behind: in the
-// settings' folder and in each career's.
-void removeLeftovers(ProfileStore& profile, const QString& careersRoot) {
-  for (const QString& file : {kStartUpSettingsFile, kSettingsBackup}) profile.removeLeftovers(file);
-  if (careersRoot.isEmpty()) return;
-  const QDir root(resolveProfilePath(careersRoot));
-  for (const QString& career : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-    for (const QString& name : {kCareerFileInCareer, kPatrolFileInCareer})
-      profile.removeLeftovers(root.filePath(career) + name);
-}
-
 }  // namespace
 
 bool Form1::startUp() {
@@ -56,7 +44,10 @@ bool Form1::startUp() {
   career().scan();
   const QString copiesInUse = useGameFolderCopies(context_.profile());
 
-  removeLeftovers(context_.profile(), career().careersRoot());
+  // What a settings file held by another program left behind in an earlier run; a career
+  // folder's go before the first save into it.
+  for (const QString& file : {kStartUpSettingsFile, kSettingsBackup})
+    context_.profile().removeLeftovers(file);
 
   if (!context_.profile().isPlainFile(kStartUpSettingsFile)) return fail();
   // Before the fatigue step writes: a first backup holds the file as the player had it

@@ -110,9 +110,9 @@ TEST_F(BusyCareer, ABackupThatCouldNotBeRemovedIsNeverListedAndGoesLater) {
   EXPECT_EQ(listed().size(), 10u);
 }
 
-// What a held temporary file left behind in the folders the program writes goes at the start;
-// the player's files stay.
-TEST_F(BusyCareer, TheStartRemovesTheProgramsLeftoverTemporaryFiles) {
+// What a held temporary file left behind in the folders the program writes goes: the
+// settings folder's at the start, a career's at its first save; the player's files stay.
+TEST_F(BusyCareer, TheProgramsLeftoverTemporaryFilesAreRemoved) {
   window.game.setSettings("[FATIGUE_COEF]\r\nSpecificFactor60=-0.1\r\n");
   test::writeBytes(window.game.path("data/cfg/basic.baa"), window.game.settings());
   const QString career = window.careerFolder("Kaleun");
@@ -126,6 +126,11 @@ TEST_F(BusyCareer, TheStartRemovesTheProgramsLeftoverTemporaryFiles) {
   for (const QString& file : leftovers + players) test::writeBytes(file, "x");
 
   ASSERT_TRUE(window.form.startUp());
+  for (const QString& file : leftovers.first(2))
+    EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+  for (const QString& file : leftovers.sliced(2))
+    EXPECT_TRUE(QFileInfo::exists(file)) << "nothing of the careers at the start";
+  saveRenown("777");
 
   for (const QString& file : leftovers) EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
   for (const QString& file : players) EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();

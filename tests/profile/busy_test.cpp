@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "app/EditorContext.h"
+#include "career/CareerEditor.h"
+#include "career/DocumentsFolder.h"
 #include "window/Form1.h"
 
 namespace brakvell {
@@ -266,6 +268,7 @@ TEST(BusyWindow, AtTheFirstStartAHeldSettingsFileIsReportedAsInUse) {
     game.setSettings("[FATIGUE_COEF]\r\nSpecificFactor60=-0.1\r\n");
     test::RecordedMessages messages;
     Form1 form{messages};
+    form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
     HeldFiles held;
     held.hold("basic.cfg", FileOperation::Read, busyTries);
 

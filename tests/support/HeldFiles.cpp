@@ -1,8 +1,8 @@
 #include "support/HeldFiles.h"
 
-#include <QFileInfo>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace brakvell::test {
