@@ -91,6 +91,10 @@
         <source>存档已从备份恢复。</source>
         <translation>The save was restored from the backup.</translation>
     </message>
+    <message>
+        <source>存档未恢复，请稍后再试。</source>
+        <translation>The save was not restored. Please try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedOnDisk</name>

@@ -37,7 +37,9 @@ class CareerBackups {
   //
   // Only the program's own backups are ever dropped: a folder (not a link) right in the
   // career's folder, of the name the program gives, with its marker or none, holding
-  // nothing but the files the program writes there.
+  // nothing but the files the program writes there. A backup's marker says it is unfinished
+  // while it is made and before it is removed: one that a file held by another program left
+  // so is never listed, and goes at a later backup.
   bool makeOnce(const QString& career, const QString& careerFile, const QString& patrolFile);
 
   // A backup as makeOnce() makes it, whatever this run made before: a restore keeps what

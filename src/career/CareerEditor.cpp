@@ -321,13 +321,16 @@ void CareerEditor::restore(const CareerBackups::Backup& backup) {
   if (const std::optional<FilesWriteFailure> failure = context_.profile().writeFiles(files)) {
     QString text = QCoreApplication::translate("CareerEditor", "文件写入失败：%1\r存档未恢复！")
                        .arg(failure->write.file);
+    if (failure->write.busy)
+      text = EditorContext::inUseLine(failure->write.file) + u'\r' +
+             QCoreApplication::translate("CareerEditor", "存档未恢复，请稍后再试。");
     if (!failure->notPutBack.isEmpty())
       text = QCoreApplication::translate(
                  "CareerEditor", "文件写入失败：%1\r无法还原文件：%2\r恢复前的存档已备份在：%3")
                  .arg(failure->write.file, failure->notPutBack.join(u'\r'),
                       QDir::toNativeSeparators(CareerBackups::root() + u'/' + career));
     else if (failure->write.permissionDenied)
-      text += u'\r' + EditorContext::permissionHint();
+      text += u'\r' + EditorContext::permissionHint(failure->write.file);
     fail(text);
     return;
   }

@@ -21,6 +21,7 @@
 #include "career/CareerEditor.h"
 #include "career/DocumentsFolder.h"
 #include "support/CareerFixtures.h"
+#include "support/HeldFiles.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -403,6 +404,25 @@ TEST_F(RestoreBackup, TheSecondFilesFailurePutsTheFirstBack) {
   EXPECT_TRUE(QFileInfo(patrolFile).isDir());
   // The record view still shows what it showed: nothing was restored.
   EXPECT_EQ(window.control<ChoiceList>("List2")->count(), 1);
+}
+
+// The patrol file held by another program all the while: nothing is restored, and the
+// message says the file is in use.
+TEST_F(RestoreBackup, ASecondFileHeldByAnotherProgramRestoresNothing) {
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  chooseCareer();
+  test::HeldFiles held;
+  held.hold(window.patrolFilePath("Kaleun"), FileOperation::Replace);
+
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(
+      window.messages.take(),
+      std::vector<Message>(
+          {{"出错", "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
+                        window.form.career().patrolFilePath() + "\r存档未恢复，请稍后再试。"}}));
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
 }
 
 }  // namespace
