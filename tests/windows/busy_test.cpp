@@ -4,7 +4,9 @@
 // fails as in use, with every file as it was and nothing left behind.
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +17,17 @@
 #include <thread>
 
 #include "KnownFolder.h"
+#include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
 #include "career/CareerEditor.h"
 #include "career/DocumentsFolder.h"
 #include "profile/BusyRetry.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
+#include "support/CareerFixtures.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/UserInput.h"
 #include "window/Form1.h"
 
 namespace brakvell {
@@ -214,6 +219,30 @@ TEST_F(HeldByAnother, TheToolWaitsAndSaysInUse) {
   EXPECT_TRUE(error.contains("in use by another program")) << error.toStdString();
   EXPECT_EQ(game.settings(), "[GAME]\r\nDifficulty=60\r\n");
   EXPECT_EQ(cfgFolder(), QStringList{"basic.cfg"});
+}
+
+// A career save on the real window, the patrol file held for good: neither file changes.
+TEST(HeldCareer, ASaveWithThePatrolFileHeldChangesNeitherFile) {
+  test::CareerWindow window;
+  const QByteArray careers = test::careerFile(1);
+  const QByteArray patrols = test::toCrlf(test::patrolFile(1));
+  window.addCareer("Kaleun", careers, patrols);
+  window.scan();
+  window.choose("Combo15", "Kaleun");
+  test::chooseRow(window.control<ChoiceList>("List2"), 0);
+  test::replaceText(window.control<QLineEdit>("Text5"), "777");
+  Holder holder(window.patrolFilePath("Kaleun"));
+
+  test::click(window.control<QPushButton>("Command4"));
+
+  EXPECT_EQ(window.messages.take(),
+            std::vector<Message>(
+                {{"出错", EditorContext::inUseLine(window.form.career().patrolFilePath()) +
+                              "\r修改未保存，请稍后再试。"}}));
+  EXPECT_EQ(readBytes(window.careerFilePath("Kaleun")), careers);
+  EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun")), patrols);
+  EXPECT_EQ(QDir(window.careerFolder("Kaleun")).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"careers.cfg", "patrols.cfg"}));
 }
 
 // Controlled folder access refuses the documents folder only: the hint names it there.
