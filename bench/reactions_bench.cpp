@@ -3,11 +3,13 @@
 // replacement of each file it writes, its folder synced as the editor's are, measured in
 // the same state of the program as the reaction and also in a loop of its own. Settings
 // reactions run on the demo settings file and on the same file grown ten times; career
-// reactions on a demo career and on a career of 100 records. Every timed iteration is one
-// complete reaction, driven through the control's own signal; whatever it needs first
-// happens outside the timed part.
+// reactions on a demo career and on a career of 100 records, each also with ten backups
+// the program made before. Every timed iteration is one complete reaction, driven through
+// the control's own signal; whatever it needs first happens outside the timed part. Each
+// fixture has a data folder of its own, so that no case meets another's backups.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -26,9 +28,11 @@
 #include <vector>
 
 #include "app/ChoiceWidgets.h"
+#include "career/CareerBackups.h"
 #include "career/CareerEditor.h"
 #include "career/DocumentsFolder.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileStore.h"
 #include "window/Form1.h"
 
 namespace {
@@ -109,12 +113,15 @@ enum class Size { Demo, Grown };
 enum class File { Settings, CareerFile, PatrolFile };
 
 // A scratch copy of the demo game folder and its documents folder, made the working
-// directory, with the settings file at the chosen size and a career of 100 records. The
-// career reactions use that career at the grown size and a demo career otherwise.
+// directory, with the settings file at the chosen size and a career of 100 records, and the
+// program's data folder (where the career backups go) beside them. The career reactions use
+// that career at the grown size and a demo career otherwise; `earlierBackups` of it are made
+// first, as earlier runs of the program would have made them.
 class Game {
  public:
-  explicit Game(Size size)
+  explicit Game(Size size, int earlierBackups = 0)
       : career_(size == Size::Demo ? kDemoCareer : kHundredCareer), previous_(QDir::currentPath()) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path() + "/data"));
     copyTree(sourcePath("demo/game"), root());
     copyTree(sourcePath("demo/Documents"), documents());
     if (size == Size::Grown) replace(settings(), grownTenTimes(readAll(settings())));
@@ -126,6 +133,7 @@ class Game {
             repeatedRecords(readAll(samples + "patrols.cfg"), "PATROL", kRecords));
     replace(hundred + "/careers.cfg",
             repeatedRecords(readAll(samples + "careers.cfg"), "CAREER", kRecords));
+    makeBackups(earlierBackups);
     QDir::setCurrent(root());
   }
   ~Game() { QDir::setCurrent(previous_); }
@@ -148,6 +156,15 @@ class Game {
   }
 
  private:
+  // Backups of the career a minute apart, as the program makes them.
+  void makeBackups(int count) const {
+    ProfileStore profile;
+    QDateTime made = QDateTime::currentDateTime().addDays(-1);
+    CareerBackups backups(profile, [&made] { return made = made.addSecs(60); });
+    for (int i = 0; i < count; ++i)
+      if (!backups.make(career_, path(File::CareerFile), path(File::PatrolFile))) std::abort();
+  }
+
   QTemporaryDir dir_;
   QString career_;
   QString previous_;
@@ -199,8 +216,8 @@ struct Fixture {
   Window window;
   QByteArray settingsAtStart;
 
-  explicit Fixture(Size size)
-      : game(size), window(game), settingsAtStart(readAll(game.settings())) {}
+  Fixture(Size size, int earlierBackups)
+      : game(size, earlierBackups), window(game), settingsAtStart(readAll(game.settings())) {}
 
   // Back to the file as the start-up left it, for reactions whose writes change a file
   // only once.
@@ -428,8 +445,8 @@ double floorOnce(const Game& game, const Reaction& reaction) {
   return seconds(start, Clock::now());
 }
 
-void runReaction(benchmark::State& state, const Reaction& reaction, Size size) {
-  Fixture f(size);
+void runReaction(benchmark::State& state, const Reaction& reaction, Size size, int earlierBackups) {
+  Fixture f(size, earlierBackups);
   if (reaction.setUp) reaction.setUp(f);
   // Returns whether the reaction replaced exactly the files it writes.
   auto once = [&](int round, bool timed) {
@@ -481,9 +498,15 @@ void registerAll() {
   for (const Reaction& reaction : reactions()) {
     for (Size size : {Size::Demo, Size::Grown}) {
       const QString tail = QStringLiteral("%1/%2").arg(reaction.name, sizeName(reaction, size));
-      benchmark::RegisterBenchmark(qPrintable("Reaction/" + tail), runReaction, reaction, size)
-          ->UseManualTime()
-          ->Unit(benchmark::kMicrosecond);
+      // The career reactions also with ten backups of earlier runs, which the restore button
+      // looks at after each of them.
+      for (int earlier : reaction.career ? std::vector{0, CareerBackups::kept} : std::vector{0}) {
+        const QString name = earlier ? tail + QStringLiteral("_10backups") : tail;
+        benchmark::RegisterBenchmark(qPrintable("Reaction/" + name), runReaction, reaction, size,
+                                     earlier)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+      }
       benchmark::RegisterBenchmark(qPrintable("Floor/" + tail), runFloor, reaction, size)
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond);
@@ -495,9 +518,6 @@ void registerAll() {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The career backups of Command4 go to a scratch application data folder.
-  QTemporaryDir appData;
-  qputenv("XDG_DATA_HOME", appData.path().toLocal8Bit());
   QApplication app(argc, argv);
   registerAll();
   benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include "Version.h"
 #include "app/Language.h"
 #include "profile/StandardStreams.h"
+#include "window/GraphicalSession.h"
 #include "window/Program.h"
 
 namespace {
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = brakvell::makeApplicationOrExit(argc, argv);
   // The menu entry's name, by which the desktop gives the window the entry's icon.
   QApplication::setDesktopFileName(QStringLiteral("io.github.brakvell.Brakvell"));
   // Qt has taken its own options (-platform and the like) out of the arguments by now.

@@ -104,30 +104,36 @@ bool isFolderIn(const QDir& careerBackups, const QString& name) {
   return QFileInfo(path).canonicalFilePath() == careerBackups.canonicalPath() + u'/' + name;
 }
 
-// The career's backups in the order they were made. A backup is a folder of the name the
-// program gives, with a marker of the program's or none (made before backups were
-// numbered), holding the program's files alone. Anything else is the player's: left out,
-// never removed, its number never taken.
+// The backup `name` of the career when it is one the program made: a folder of the name the
+// program gives, with a marker of the program's (a number, or unfinished) or none (made
+// before backups were numbered), holding the program's files alone. Anything else is the player's:
+// left out, never removed, its number never taken.
+std::optional<MadeBackup> madeBackup(ProfileStore& profile, const QDir& careerBackups,
+                                     const QStringList& own, const QString& name) {
+  if (!isStampName(name) || !isFolderIn(careerBackups, name)) return std::nullopt;
+  const QDir folder(careerBackups.filePath(name));
+  if (!holdsOnly(folder, own)) return std::nullopt;
+  const QString marker = folder.filePath(CareerBackups::markerFile);
+  if (isFree(marker)) return MadeBackup{name, std::nullopt};
+  if (!profile.isPlainFile(marker)) return std::nullopt;
+  const QStringList values = profile.readValues(CareerBackups::markerSection,
+                                                {CareerBackups::markerKey, unfinishedKey}, marker);
+  if (const std::optional<qint64> number = backupNumber(values[0])) return MadeBackup{name, number};
+  if (values[0].isEmpty() && values[1] == u"1") return MadeBackup{name, std::nullopt, true};
+  return std::nullopt;
+}
+
+QStringList backupFolderNames(const QDir& careerBackups) {
+  return careerBackups.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+// The career's backups in the order they were made.
 std::vector<MadeBackup> madeBackups(ProfileStore& profile, const QDir& careerBackups,
                                     const QStringList& own) {
   std::vector<MadeBackup> made;
-  for (const QString& name : careerBackups.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (!isStampName(name) || !isFolderIn(careerBackups, name)) continue;
-    const QDir folder(careerBackups.filePath(name));
-    if (!holdsOnly(folder, own)) continue;
-    const QString marker = folder.filePath(CareerBackups::markerFile);
-    if (isFree(marker)) {
-      made.push_back({name, std::nullopt});
-      continue;
-    }
-    if (!profile.isPlainFile(marker)) continue;
-    const QStringList values = profile.readValues(
-        CareerBackups::markerSection, {CareerBackups::markerKey, unfinishedKey}, marker);
-    if (const std::optional<qint64> number = backupNumber(values[0]))
-      made.push_back({name, number});
-    else if (values[0].isEmpty() && values[1] == u"1")
-      made.push_back({name, std::nullopt, true});
-  }
+  for (const QString& name : backupFolderNames(careerBackups))
+    if (std::optional<MadeBackup> backup = madeBackup(profile, careerBackups, own, name))
+      made.push_back(*std::move(backup));
   std::sort(made.begin(), made.end());
   return made;
 }
@@ -196,6 +202,17 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
     out.push_back({it->name, careerBackups.filePath(it->name),
                    QDateTime::fromString(it->name.left(stampFormat.size()), stampFormat)});
   return out;
+}
+
+bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
+                            const QString& patrolFile) {
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
+  const QStringList names = backupFolderNames(careerBackups);
+  return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+    const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
+    return backup && !backup->unfinished;
+  });
 }
 
 bool CareerBackups::make(const QString& career, const QString& careerFile,

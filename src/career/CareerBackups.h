@@ -57,6 +57,8 @@ class CareerBackups {
   // `careerFile` and `patrolFile` name the files as makeOnce() takes them.
   std::vector<Backup> made(const QString& career, const QString& careerFile,
                            const QString& patrolFile);
+  // True when made() would list a backup: it stops at the first one it finds.
+  bool anyMade(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:
   ProfileStore& profile_;

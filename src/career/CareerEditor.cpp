@@ -343,7 +343,7 @@ void CareerEditor::restore(const CareerBackups::Backup& backup) {
 void CareerEditor::updateRestoreButton() {
   restoreBackup_->setEnabled(
       !careerFilePath_.isEmpty() &&
-      !backups_.made(careers_->shownText(), careerFilePath_, patrolFilePath_).empty());
+      backups_.anyMade(careers_->shownText(), careerFilePath_, patrolFilePath_));
 }
 
 void CareerEditor::blink() {

@@ -306,13 +306,42 @@ qsizetype ProfileDocument::bodyOf(const Named& header) const {
 
 // `removed` bytes at `at` (a key line, or none at a line start) became `added` ones: later
 // headers move, and those among the new bytes join (a key spelled like a header makes its
-// line one). Beyond the indexed part the index will find them itself. The key index goes.
-void ProfileDocument::reindex(qsizetype at, qsizetype removed, qsizetype added) {
-  keysOf_ = -1;
+// line one). Beyond the indexed part the index will find them itself. The key index of the
+// section looked up last stays in step when the edit wrote the key line at `keyLine` into
+// it, so that a run of writes in one section indexes its keys once; after any other edit
+// behind the section's start it is made again at its next use, before it none is kept.
+void ProfileDocument::reindex(qsizetype at, qsizetype removed, qsizetype added, qsizetype keyLine) {
+  const qsizetype moved = added - removed;
+  if (keysOf_ < 0 || at < keysOf_) {
+    keysOf_ = -1;
+  } else if (keysIndexed_) {
+    const QByteArrayView all(bytes_);
+    const qsizetype end = keyLine < 0 ? -1 : lineEnd(all, keyLine);
+    const std::optional<QByteArrayView> name =
+        keyLine < 0 || headerName(all.sliced(keyLine, end - keyLine))
+            ? std::nullopt
+            : keyName(all.sliced(keyLine, end - keyLine));
+    if (!name) {
+      keysIndexed_ = false;
+    } else {
+      const Named line{name->data() - all.data(), name->size(), keyLine, end};
+      for (Named& key : keys_.entries) {
+        if (key.lineBegin == at && removed > 0) {
+          key = line;  // the same name, as the file spells it
+        } else if (key.lineBegin > at) {
+          key.name += moved;
+          key.lineBegin += moved;
+          key.lineEnd += moved;
+        }
+      }
+      if (removed == 0) keys_.add(bytes_, line, nameHash(*name));
+      keysInsertAt_ = keysInsertAt_ == at && removed == 0 ? at + added : keysInsertAt_ + moved;
+    }
+  }
   if (at >= indexedTo_) return;
   for (Named& header : headers_.entries)
-    if (header.name > at) header.name += added - removed;
-  indexedTo_ += added - removed;
+    if (header.name > at) header.name += moved;
+  indexedTo_ += moved;
   for (qsizetype pos = at; pos < at + added;) {
     Named header;
     pos = nextHeader(pos, at + added, &header);
@@ -352,7 +381,7 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
     text += '=';
     text += value;
     bytes_.replace(found.keyBegin, size, text);
-    reindex(found.keyBegin, size, text.size());
+    reindex(found.keyBegin, size, text.size(), found.keyBegin);
     return true;
   }
 
@@ -364,12 +393,13 @@ bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByte
   // A CR before an LF would join with it and swallow that line.
   if (ending == "\r" && at < bytes_.size() && bytes_[at] == '\n') ending = "\r\n";
   if (!found.section) text += '[' + section.toByteArray() + ']' + ending;
+  const qsizetype keyLine = at + text.size();
   text += key;
   text += '=';
   text += value;
   text += ending;
   bytes_.insert(at, text);
-  reindex(at, 0, text.size());
+  reindex(at, 0, text.size(), found.section ? keyLine : -1);
   return true;
 }
 

@@ -43,7 +43,8 @@ class ProfileDocument {
 
   // A reaction reads many keys: from a document's second lookup on, sections are found by
   // an index of the first header of each name, kept in step with every write; from the
-  // second lookup in one section on, its keys are found by an index, dropped at a write.
+  // second lookup in one section on, its keys are found by an index, kept in step with the
+  // writes into that section.
   // A write also needs the insertion point when the key is missing.
   Location locate(QByteArrayView section, QByteArrayView key, bool forWrite) const;
   Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
@@ -54,7 +55,7 @@ class ProfileDocument {
   void indexKeys(qsizetype body) const;
   template <typename Visit>
   void forEachKey(qsizetype body, char firstLetter, Visit visit) const;
-  void reindex(qsizetype at, qsizetype removed, qsizetype added);
+  void reindex(qsizetype at, qsizetype removed, qsizetype added, qsizetype keyLine);
   QByteArray insertionEnding() const;
 
   QByteArray bytes_;
