@@ -12,4 +12,7 @@ QFont windowFont() {
   return font;
 }
 
+// Tahoma before Vista, and under Wine, which brings its own.
+QString latinFamily() { return firstInstalled({"Segoe UI", "Tahoma", "Microsoft Sans Serif"}); }
+
 }  // namespace brakvell
