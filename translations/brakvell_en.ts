@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！</source>
-        <translation>The editor&apos;s guide, with every message and what to do, is brakvell-guide.txt beside brakvell.exe on Windows; on Linux, man 6 brakvell and /usr/share/doc/brakvell/README.md.</translation>
+        <translation>The editor&apos;s guide names every message and what to do. On Windows it is the file brakvell-guide.txt beside brakvell.exe. On Linux, see man 6 brakvell, and the file /usr/share/doc/brakvell/README.md.</translation>
     </message>
     <message>
         <source>引擎升级</source>

@@ -216,9 +216,8 @@ void Form1::buildControls() {
     QWidget* control = makeControl(row, container);
     control->setObjectName(row.name);
     if (row.kind == ControlKind::Frame) frames.insert(row.name, control);
-    if (row.font != ControlFont::Default) control->setFont(languageFont(row.font));
     // Controls in the window's font inherit it; setting it would rebuild parts of them.
-    if (row.font != ControlFont::Default) control->setFont(controlFont(row.font, font()));
+    if (row.font != ControlFont::Default) control->setFont(languageFont(row.font));
     if (row.red) {
       QPalette palette = control->palette();
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -2,6 +2,7 @@
 // box in the English window's places; ctest runs it at 96 dpi and again at 1.5 times the
 // size (QT_SCALE_FACTOR=1.5).
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "support/LanguageScope.h"
 #include "support/WindowTest.h"
 #include "window/WindowContents.h"
+#include "window/WindowFont.h"
 
 namespace brakvell {
 namespace {
@@ -125,6 +127,21 @@ TEST_F(EnglishFits, TheControlsInFramesInTheEnglishPlaces) {
     EXPECT_EQ(control->y(), pixels(row.top));
     EXPECT_EQ(control->width(), pixels(row.width));
   }
+}
+
+// The tables' Chinese fonts draw Latin letters as typed and "…" as three centred dots.
+TEST_F(EnglishFits, LatinTextInTheLatinFontAtTheTablesSizes) {
+  const QString latin = QFontInfo(form.font()).family();
+  EXPECT_EQ(latin, latinFamily());
+  for (const ControlSpec& row : englishPlaces()) {
+    auto* control = form.control<QWidget>(row.name);
+    SCOPED_TRACE(row.name.toStdString());
+    EXPECT_EQ(QFontInfo(control->font()).family(), latin);
+  }
+  EXPECT_EQ(form.control<QLabel>("Label8")->font().pointSizeF(), 18);
+  EXPECT_TRUE(form.control<QLabel>("Label8")->font().bold());
+  EXPECT_EQ(form.control<QLabel>("Label1")->font().pointSizeF(), 10.5);
+  EXPECT_TRUE(form.control<QLabel>("Label29")->font().bold());
 }
 
 TEST_F(EnglishFits, EveryFrameCaptionInsideItsFrame) {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "support/LanguageScope.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
+#include "window/WindowFont.h"
 
 namespace brakvell {
 namespace {
@@ -231,6 +233,23 @@ TEST_F(LanguageSwitch, TheGamesDataAndEveryChoiceStayAsTheyWere) {
   // No reaction ran: nothing written.
   EXPECT_EQ(window.replacements, replacements);
   EXPECT_EQ(window.game.settings(), settings);
+}
+
+TEST_F(LanguageSwitch, EnglishIsDrawnInTheLatinFontAndChineseInTheTablesFonts) {
+  const auto families = [this] {
+    std::map<QString, QString> shown;
+    for (const char* name : {"Label1", "Label8", "Label29", "Label3", "RestoreBackupButton"})
+      shown[name] = QFontInfo(window.control<QWidget>(name)->font()).family();
+    return shown;
+  };
+  const std::map<QString, QString> chinese = families();
+  EXPECT_NE(chinese.at("Label1"), latinFamily());
+  clickSwitch();
+  for (const auto& [name, family] : families())
+    EXPECT_EQ(family, latinFamily()) << name.toStdString();
+  EXPECT_EQ(QApplication::font().family(), latinFamily());
+  clickSwitch();
+  EXPECT_EQ(families(), chinese);
 }
 
 // The month list names the months in English; the file holds their numbers, as before.
