@@ -126,7 +126,7 @@
     <name>Form1</name>
     <message>
         <source>这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。</source>
-        <translation>The editor changes data/cfg/basic.cfg of the game. At its first start it copies that file to basic.baa; &quot;Restore default settings&quot; copies it back.</translation>
+        <translation>The editor changes data/cfg/basic.cfg and the careers. At its first start it copies basic.cfg to basic.baa; &quot;Restore default settings&quot; copies it back.</translation>
     </message>
     <message>
         <source>修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。</source>

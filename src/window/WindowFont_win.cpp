@@ -12,7 +12,8 @@ QFont windowFont() {
   return font;
 }
 
-// Tahoma before Vista, and under Wine, which brings its own.
-QString latinFamily() { return firstInstalled({"Segoe UI", "Tahoma", "Microsoft Sans Serif"}); }
+// Segoe UI since Vista, Tahoma before it and in Wine's own fonts; DejaVu Sans where
+// neither is, as for the tests under Wine, which have only the fonts they are given.
+QString latinFamily() { return firstInstalled({"Segoe UI", "Tahoma", "DejaVu Sans"}); }
 
 }  // namespace brakvell
