@@ -290,7 +290,8 @@ void Form1::placeInLanguage() {
       continue;
     auto* placed = control<QWidget>(shown[i].name);
     placed->setGeometry(pixelGeometry(shown[i], shown[i].frame.isEmpty() ? pageOffset_ : QPoint()));
-    placed->setVisible(shown[i].visible);
+    // Only where the languages differ: the editors show and hide some controls themselves.
+    if (a.visible != b.visible) placed->setVisible(shown[i].visible);
   }
 }
 

@@ -210,12 +210,15 @@ std::vector<ControlSpec> englishContents() {
       {"Combo12", 1680, 480, 2175, 300},
       // "Renown:" from the frame's margin, as the labels below it.
       {"Label30", 240, 240, 840, 255},
+      // Room for the descenders of "Save changes", which Chinese has none of.
+      {"Command4", 480, 3180, 1815, 330},
       // "Available from [year] [month]".
       {"Label15", 240, 840, 1395, 255},
       {"Combo10", 1680, 840, 855, 300},
       {"Label16", 2535, 840, 0, 375, false},
       {"Combo11", 2640, 840, 855, 300},
       {"Label17", 3495, 840, 0, 375, false},
+      {"Command2", 720, 2850, 2055, 330, false},
   };
   std::vector<ControlSpec> contents = windowContents();
   for (const EnglishPlace& place : places) {

@@ -173,6 +173,8 @@ TEST_F(EnglishFits, EveryButtonCaptionInsideItsButton) {
     const QRect contents =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     EXPECT_LE(advance(button, button->text()), contents.width());
+    // Descenders too: Latin letters reach further down than Chinese ones.
+    EXPECT_LE(QFontMetrics(button->font()).height(), contents.height());
   }
 }
 

@@ -252,6 +252,24 @@ TEST_F(LanguageSwitch, EnglishIsDrawnInTheLatinFontAndChineseInTheTablesFonts) {
   EXPECT_EQ(families(), chinese);
 }
 
+// The languages place the confirm button apart; the editor's showing it holds across.
+TEST_F(LanguageSwitch, AShownConfirmButtonStaysShownInItsNewPlace) {
+  window.chooseAt("Combo9", 0);
+  window.control<QTabWidget>("SSTab1")->setCurrentIndex(2);
+  QCoreApplication::processEvents();
+  auto* confirm = window.control<QWidget>("Command2");
+  ASSERT_FALSE(confirm->isVisibleTo(&window.form));
+  test::click(window.control<QLineEdit>("Text1"));
+  ASSERT_TRUE(confirm->isVisibleTo(&window.form));
+  const QRect chinese = confirm->geometry();
+  clickSwitch();
+  EXPECT_TRUE(confirm->isVisibleTo(&window.form));
+  EXPECT_NE(confirm->geometry(), chinese);
+  clickSwitch();
+  EXPECT_TRUE(confirm->isVisibleTo(&window.form));
+  EXPECT_EQ(confirm->geometry(), chinese);
+}
+
 // The month list names the months in English; the file holds their numbers, as before.
 TEST_F(LanguageSwitch, AMonthChosenInEnglishIsWrittenAsItsNumber) {
   const auto month = [] {

@@ -15,6 +15,8 @@ cp "$fixtures/README.md" "$scratch/README.md"
 "$scratch/scripts/players-guide" >"$scratch/guide.txt"
 diff -u "$fixtures/guide.txt" "$scratch/guide.txt" >&2 || fail "the fixture's guide differs"
 
+[ "$(head -c 3 "$scratch/guide.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+  fail "no UTF-8 byte order mark for Notepad"
 guide=$("$repo/scripts/players-guide")
 markdown=$(grep -nE '\*\*|`|\]\(|^!\[|^#|<!--' <<<"$guide" || true)
 [ -z "$markdown" ] || fail "Markdown left in the guide:
