@@ -5,35 +5,35 @@
     <name>CareerEditor</name>
     <message>
         <source>“声望”数据输入错误！</source>
-        <translation>The “Fame” value is wrong!</translation>
+        <translation>&quot;Renown&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“晋升”数据输入错误！</source>
-        <translation>The “Promotions” value is wrong!</translation>
+        <translation>&quot;Promotions&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“U艇战斗徽章”数据输入错误！</source>
-        <translation>The “U-boat badge” value is wrong!</translation>
+        <translation>&quot;War Badge&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“U艇合作勋章”数据输入错误！</source>
-        <translation>The “Front Clasp” value is wrong!</translation>
+        <translation>&quot;Front Clasp&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“骑士十字勋章”数据输入错误！</source>
-        <translation>The “Knight&apos;s Cross” value is wrong!</translation>
+        <translation>&quot;Knight&apos;s Cross&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“德意志金十字勋章”数据输入错误！</source>
-        <translation>The “German Cross” value is wrong!</translation>
+        <translation>&quot;German Cross&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“一级铁十字勋章”数据输入错误！</source>
-        <translation>The “Iron Cross I” value is wrong!</translation>
+        <translation>&quot;Iron Cross I&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>“二级铁十字勋章”数据输入错误！</source>
-        <translation>The “Iron Cross II” value is wrong!</translation>
+        <translation>&quot;Iron Cross II&quot; is not a valid value.</translation>
     </message>
     <message>
         <source>完成巡逻%1次  任务完成后待在基地中</source>
@@ -45,43 +45,43 @@
     </message>
     <message>
         <source>无法备份存档，修改未保存！</source>
-        <translation>The save could not be backed up; nothing was saved!</translation>
+        <translation>The career could not be backed up. Nothing was saved.</translation>
     </message>
     <message>
         <source>你出错啦！</source>
-        <translation>Wrong input!</translation>
+        <translation>Invalid value</translation>
     </message>
     <message>
         <source>请输入0-%1之间的数</source>
-        <translation>Please enter a number from 0 to %1</translation>
+        <translation>Please enter a number from 0 to %1.</translation>
     </message>
     <message>
         <source>所有数据未保存！</source>
-        <translation>Nothing was saved!</translation>
+        <translation>Nothing was saved.</translation>
     </message>
     <message>
         <source>存档文件夹无法使用：%1<byte value="xd"/>存档未恢复！</source>
-        <translation>The career folder cannot be used: %1<byte value="xd"/>The save was not restored!</translation>
+        <translation>The career folder cannot be used: %1<byte value="xd"/>The career was not restored.</translation>
     </message>
     <message>
         <source>备份中缺少文件：%1<byte value="xd"/>存档未恢复！</source>
-        <translation>A file is missing from the backup: %1<byte value="xd"/>The save was not restored!</translation>
+        <translation>A file is missing from the backup: %1<byte value="xd"/>The career was not restored.</translation>
     </message>
     <message>
         <source>备份文件已损坏：%1<byte value="xd"/>存档未恢复！</source>
-        <translation>The backup file is damaged: %1<byte value="xd"/>The save was not restored!</translation>
+        <translation>A backup file is damaged: %1<byte value="xd"/>The career was not restored.</translation>
     </message>
     <message>
         <source>无法备份当前存档，存档未恢复！</source>
-        <translation>The current save could not be backed up; it was not restored!</translation>
+        <translation>The career as it is could not be backed up first. It was not restored.</translation>
     </message>
     <message>
         <source>文件写入失败：%1<byte value="xd"/>存档未恢复！</source>
-        <translation>The file could not be written: %1<byte value="xd"/>The save was not restored!</translation>
+        <translation>A file could not be written: %1<byte value="xd"/>The career was not restored.</translation>
     </message>
     <message>
         <source>文件写入失败：%1<byte value="xd"/>无法还原文件：%2<byte value="xd"/>恢复前的存档已备份在：%3</source>
-        <translation>The file could not be written: %1<byte value="xd"/>Could not put back: %2<byte value="xd"/>The save as it was is backed up in: %3</translation>
+        <translation>A file could not be written: %1<byte value="xd"/>This file could not be put back as it was: %2<byte value="xd"/>The career as it was before is backed up in: %3</translation>
     </message>
     <message>
         <source>提示</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>存档已从备份恢复。</source>
-        <translation>The save was restored from the backup.</translation>
+        <translation>The career was restored from the backup.</translation>
     </message>
     <message>
         <source>存档未恢复，请稍后再试。</source>
-        <translation>The save was not restored. Please try again in a moment.</translation>
+        <translation>The career was not restored. Please try again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>存档已被游戏或其他程序修改，已重新读取，请重新输入修改。</source>
-        <translation>The game or another program has changed the save. It has been read again; please enter your changes again.</translation>
+        <translation>The game or another program has changed these values in the file. They have been read again: please make your changes again.</translation>
     </message>
 </context>
 <context>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>修改未保存！</source>
-        <translation>Nothing was saved!</translation>
+        <translation>The change was not saved.</translation>
     </message>
     <message>
         <source>请检查文件是否只读，或以管理员身份运行本程序</source>
-        <translation>Please check whether the file is read-only, or run this program as administrator</translation>
+        <translation>Please check whether the file is read-only, or run this program as administrator.</translation>
     </message>
     <message>
         <source>出错</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>如果开启了Windows安全中心的“受控制文件夹的访问”，请允许本程序访问“文档”文件夹</source>
-        <translation>If “Controlled folder access” is on in Windows Security, allow this program to change the Documents folder</translation>
+        <translation>If &quot;Controlled folder access&quot; is on in Windows Security, allow this program to change the Documents folder.</translation>
     </message>
     <message>
         <source>文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：</source>
@@ -154,23 +154,23 @@
     </message>
     <message>
         <source>这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。</source>
-        <translation>This editor changes the file Basic.cfg: back it up before you use the editor. It is in the folder Data/cfg/ of the game folder.</translation>
+        <translation>The editor changes data/cfg/basic.cfg and the careers. At its first start it copies basic.cfg to basic.baa; &quot;Restore default settings&quot; copies it back.</translation>
     </message>
     <message>
         <source>修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。</source>
-        <translation>Close the game first. Put the editor in the game folder. Changed boats count in career mode at once; saves need no change.</translation>
+        <translation>Close the game first. Start the editor from the game folder, which holds data/cfg/basic.cfg. Changed boats count in careers at once.</translation>
     </message>
     <message>
         <source>请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！</source>
-        <translation>Keep an eye on our website. If you have an idea or find a problem, leave us a message. Thank you!</translation>
+        <translation>The editor&apos;s guide names every message and what to do. On Windows it is the file brakvell-guide.txt beside brakvell.exe. On Linux, see man 6 brakvell, and the file /usr/share/doc/brakvell/README.md.</translation>
     </message>
     <message>
         <source>引擎升级</source>
-        <translation>Engine upgrade</translation>
+        <translation>Engine upgrades</translation>
     </message>
     <message>
         <source>电池组</source>
-        <translation>Battery</translation>
+        <translation>Batteries</translation>
     </message>
     <message>
         <source>听音器</source>
@@ -194,19 +194,19 @@
     </message>
     <message>
         <source>反声纳涂层</source>
-        <translation>Anti-sonar coat</translation>
+        <translation>Anti-sonar coating</translation>
     </message>
     <message>
         <source>反雷达涂层</source>
-        <translation>Anti-radar coat</translation>
+        <translation>Anti-radar coating</translation>
     </message>
     <message>
         <source>潜艇的类型</source>
-        <translation>Boat type</translation>
+        <translation>U-boat</translation>
     </message>
     <message>
         <source>修改默认鱼雷</source>
-        <translation>Loadout</translation>
+        <translation>Loadout from</translation>
     </message>
     <message>
         <source>前鱼雷管</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>潜艇部件</source>
-        <translation>Equipment</translation>
+        <translation>U-boat equipment</translation>
     </message>
     <message>
         <source>选择类别</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>请注意，目前只能修改“任务完成后待在基地中”的档案</source>
-        <translation>Note: only saves made in base can be changed</translation>
+        <translation>Note: only saves made in base can be changed.</translation>
     </message>
     <message>
         <source>选择生涯玩家名</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>声望：</source>
-        <translation>Fame:</translation>
+        <translation>Renown:</translation>
     </message>
     <message>
         <source>船员晋升次数</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>U艇战斗徽章</source>
-        <translation>U-boat badge</translation>
+        <translation>War Badge</translation>
     </message>
     <message>
         <source>U艇合作勋章</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>是否可以学习技能</source>
-        <translation>May learn skills</translation>
+        <translation>Qualification</translation>
     </message>
     <message>
         <source>确认修改</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>外载武器</source>
-        <translation>Deck guns</translation>
+        <translation>Deck and AA guns</translation>
     </message>
     <message>
         <source>武器型号</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>出现在</source>
-        <translation>From</translation>
+        <translation>Available from</translation>
     </message>
     <message>
         <source>年</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>月</source>
-        <translation>m</translation>
+        <translation>month</translation>
     </message>
     <message>
         <source>修改炮弹数量</source>
@@ -398,16 +398,76 @@ not the files in the game folder:
         <source>恢复备份…</source>
         <translation>Restore backup…</translation>
     </message>
+    <message>
+        <source>1</source>
+        <comment>month</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <comment>month</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <comment>month</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <comment>month</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <comment>month</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <comment>month</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <comment>month</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <comment>month</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <comment>month</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <comment>month</comment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <comment>month</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <comment>month</comment>
+        <translation>Dec</translation>
+    </message>
 </context>
 <context>
     <name>GunEditor</name>
     <message>
         <source>输入错误</source>
-        <translation>Input error</translation>
+        <translation>Invalid value</translation>
     </message>
     <message>
         <source>请输入1-20000以内的数字</source>
-        <translation>Please enter a number from 1 to 20000</translation>
+        <translation>Please enter a number from 1 to 20000.</translation>
     </message>
     <message>
         <source>出错</source>
@@ -415,7 +475,7 @@ not the files in the game folder:
     </message>
     <message>
         <source>输入错误,请输入1-20000以内的数字</source>
-        <translation>Wrong input, please enter a number from 1 to 20000</translation>
+        <translation>Not a number. Please enter a number from 1 to 20000.</translation>
     </message>
 </context>
 <context>
@@ -426,11 +486,11 @@ not the files in the game folder:
     </message>
     <message>
         <source>请先选择潜艇</source>
-        <translation>Please choose the submarine first</translation>
+        <translation>Please choose a tube first.</translation>
     </message>
     <message>
         <source>第%1备用鱼雷管</source>
-        <translation>Spare %1</translation>
+        <translation>Rack %1</translation>
     </message>
     <message>
         <source>第%1鱼雷管</source>
@@ -453,7 +513,7 @@ not the files in the game folder:
     </message>
     <message>
         <source>没有找到Basic.cfg文件,请把程序放到游戏目录</source>
-        <translation>Basic.cfg was not found. Please put the program in the game folder</translation>
+        <translation>Basic.cfg was not found. Please start the editor from the game folder, the one that holds data/cfg/basic.cfg.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +528,7 @@ not the files in the game folder:
     </message>
     <message>
         <source>所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录</source>
-        <translation>The chosen folder holds no data/cfg/basic.cfg file. Please choose the game folder</translation>
+        <translation>The chosen folder holds no data/cfg/basic.cfg file. Please choose the game folder.</translation>
     </message>
 </context>
 <context>
@@ -479,7 +539,7 @@ not the files in the game folder:
     </message>
     <message>
         <source>恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变</source>
-        <translation>Restore failed: Basic.cfg could not be restored from basic.baa. The settings are unchanged</translation>
+        <translation>Restore failed: Basic.cfg could not be restored from basic.baa. The settings are unchanged.</translation>
     </message>
 </context>
 <context>

@@ -40,9 +40,12 @@ QString languageCode(Language language) {
 Language startLanguage(const QString& remembered, const QStringList& uiLanguages) {
   if (remembered == kEnglish) return Language::English;
   if (remembered == kChinese) return Language::Chinese;
-  if (!uiLanguages.isEmpty() && uiLanguages.constFirst().startsWith(kEnglish))
-    return Language::English;
-  return Language::Chinese;
+  // The window tables are Chinese, so a system that names no language keeps them.
+  const QString first = uiLanguages.value(0);
+  if (first.isEmpty() || first == u"C" || first == u"POSIX") return Language::Chinese;
+  const QString primary = first.section(u'-', 0, 0).section(u'_', 0, 0);
+  return primary.compare(kChinese, Qt::CaseInsensitive) == 0 ? Language::Chinese
+                                                             : Language::English;
 }
 
 Language startLanguage() {

@@ -16,8 +16,8 @@ inline const QString kLanguageKey = QStringLiteral("language");
 QString languageCode(Language language);
 
 // The language to start in: the remembered choice (the key's value) when it names one;
-// else English when the system's preferred UI language (the first of `uiLanguages`) is
-// English; else Chinese, the C locale's too.
+// else Chinese when the system's preferred UI language (the first of `uiLanguages`) is a
+// Chinese one or there is none (the C and POSIX locales); else English.
 Language startLanguage(const QString& remembered, const QStringList& uiLanguages);
 // The same from the user's settings and systemUiLanguages().
 Language startLanguage();

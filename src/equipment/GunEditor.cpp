@@ -131,7 +131,8 @@ void GunEditor::yearChoice() {
 }
 
 void GunEditor::monthChoice() {
-  if (dateChoiceWrites_) write("Month", monthList_->shownText());
+  // By position: the English window names the months the file holds as numbers.
+  if (dateChoiceWrites_) write("Month", QString::number(monthList_->selectedIndex() + 1));
 }
 
 // A click into any count box shows the confirm button: a gun may have no AP count at all.

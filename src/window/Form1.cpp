@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/ChoiceWidgets.h"
 #include "app/Language.h"
@@ -83,6 +84,15 @@ QFont controlFont(ControlFont kind, const QFont& fallback) {
       font.setWeight(QFont::Bold);
       break;
   }
+  return font;
+}
+
+// A control's font in the window's language. In English the Latin text comes first from
+// the platform's interface font; Chinese text (a career's name, the switch's 中文) still
+// from the table's font.
+QFont languageFont(ControlFont kind) {
+  QFont font = controlFont(kind, windowFont());
+  if (currentLanguage() == Language::English) font.setFamilies({latinFamily(), font.family()});
   return font;
 }
 
@@ -183,11 +193,7 @@ Form1::~Form1() = default;
 void Form1::buildControls() {
   setWindowTitle("BRAKVELL");
   setWindowIcon(QIcon(pngImage(":/icon.png")));
-  // Also the application's: a new text box lays out its text once in the application's font
-  // before it takes the window's, which would load a face of its own.
-  const QFont standard = windowFont();
-  QApplication::setFont(standard);
-  setFont(standard);
+  setFonts();
   setFixedSize(px(kClientWidth), px(kClientHeight));
 
   auto* tabs = new TabControl(this);
@@ -204,14 +210,14 @@ void Form1::buildControls() {
 
   QHash<QString, QWidget*> frames;
   std::vector<std::pair<int, QWidget*>> focusOrder{{0, tabs}};
-  for (const ControlSpec& row : windowContents()) {
+  for (const ControlSpec& row : windowContents(currentLanguage())) {
     QWidget* container = row.frame.isEmpty() ? pages[row.page] : frames.value(row.frame);
     Q_ASSERT_X(container, "Form1::buildControls", qPrintable(row.name));
     QWidget* control = makeControl(row, container);
     control->setObjectName(row.name);
     if (row.kind == ControlKind::Frame) frames.insert(row.name, control);
     // Controls in the window's font inherit it; setting it would rebuild parts of them.
-    if (row.font != ControlFont::Default) control->setFont(controlFont(row.font, font()));
+    if (row.font != ControlFont::Default) control->setFont(languageFont(row.font));
     if (row.red) {
       QPalette palette = control->palette();
       palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -260,23 +266,59 @@ void Form1::switchLanguage() {
 // hidden pages' texts are not laid out (nor their fonts loaded) before they are needed.
 void Form1::placePageControls() {
   auto* tabs = control<QTabWidget>("SSTab1");
-  const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
-  for (const ControlSpec& row : windowContents())
-    if (row.frame.isEmpty()) control<QWidget>(row.name)->move(pixelGeometry(row, offset).topLeft());
+  pageOffset_ = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
+  for (const ControlSpec& row : windowContents(currentLanguage()))
+    if (row.frame.isEmpty())
+      control<QWidget>(row.name)->move(pixelGeometry(row, pageOffset_).topLeft());
   // Their texts change again only with the language, which fits them anew.
   pagesFitted_.assign(size_t(tabs->count()), false);
   fitPage(tabs->currentIndex());
   connect(tabs, &QTabWidget::currentChanged, this, &Form1::fitPage);
 }
 
+// After a change of language, in the places of the new one; only the few controls the
+// languages place apart move.
+void Form1::placeInLanguage() {
+  const std::vector<ControlSpec>& chinese = windowContents(Language::Chinese);
+  const std::vector<ControlSpec>& english = windowContents(Language::English);
+  const std::vector<ControlSpec>& shown = windowContents(currentLanguage());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const ControlSpec& a = chinese[i];
+    const ControlSpec& b = english[i];
+    if (a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height &&
+        a.visible == b.visible)
+      continue;
+    auto* placed = control<QWidget>(shown[i].name);
+    placed->setGeometry(pixelGeometry(shown[i], shown[i].frame.isEmpty() ? pageOffset_ : QPoint()));
+    // Only where the languages differ: the editors show and hide some controls themselves.
+    if (a.visible != b.visible) placed->setVisible(shown[i].visible);
+  }
+}
+
 void Form1::fitPage(int page) {
   if (page < 0 || size_t(page) >= pagesFitted_.size() || pagesFitted_[size_t(page)]) return;
   pagesFitted_[size_t(page)] = true;
-  for (const ControlSpec& row : windowContents())
+  for (const ControlSpec& row : windowContents(currentLanguage()))
     if (row.page == page) fitLabel(control<QWidget>(row.name), row);
 }
 
+bool Form1::setFonts() {
+  if (std::exchange(fontsLanguage_, currentLanguage()) == currentLanguage()) return false;
+  // Also the application's, before the controls are made: a new text box lays out its text
+  // once in the application's font before it takes the window's, which would load a face of
+  // its own. The message boxes take it too.
+  const QFont standard = languageFont(ControlFont::Default);
+  QApplication::setFont(standard);
+  setFont(standard);
+  // Controls in the window's font inherit it; setting it would rebuild parts of them.
+  for (const ControlSpec& row : windowContents())
+    if (row.font != ControlFont::Default)
+      if (auto* made = findChild<QWidget*>(row.name)) made->setFont(languageFont(row.font));
+  return true;
+}
+
 void Form1::retranslate() {
+  if (setFonts()) placeInLanguage();
   auto* tabs = control<QTabWidget>("SSTab1");
   for (int page = 0; page < tabs->count(); ++page)
     tabs->setTabText(page, windowText(pageCaptions()[page]));
@@ -295,7 +337,7 @@ void Form1::retranslate() {
         auto* list = control<ChoiceCombo>(row.name);
         // Most are the game's names, which stay as they are.
         for (int i = 0; i < row.entries.size(); ++i)
-          if (const QString text = windowText(row.entries[i]); list->itemText(i) != text)
+          if (const QString text = entryText(row, i); list->itemText(i) != text)
             list->setItemText(i, text);
         break;
       }

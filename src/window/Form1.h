@@ -2,13 +2,16 @@
 // own the controls' reactions.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/EditorContext.h"
+#include "app/Language.h"
 
 namespace brakvell {
 
@@ -59,6 +62,10 @@ class Form1 : public QWidget {
   void buildLanguageSwitch();
   void placePageControls();
   void fitPage(int page);
+  // The fonts of the window's language, on the window and the controls with fonts of their
+  // own, when it is not the one they are in; true when they changed.
+  bool setFonts();
+  void placeInLanguage();
   // Every text of the program's own in the window's language: captions, the program's list
   // entries (their selection kept), the instructions once shown and the switch.
   void retranslate();
@@ -67,7 +74,9 @@ class Form1 : public QWidget {
 
   EditorContext context_;
   bool pagesPlaced_ = false;
+  QPoint pageOffset_;  // of the page controls' places from the tab control's corner
   bool instructionsShown_ = false;
+  std::optional<Language> fontsLanguage_;
   std::vector<bool> pagesFitted_;  // labels fitted to their texts, by page
   std::unique_ptr<LoadoutEditor> loadout_;
   std::unique_ptr<EquipmentDates> equipmentDates_;

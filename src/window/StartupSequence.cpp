@@ -5,6 +5,7 @@
 
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
+#include "app/Language.h"
 #include "app/RunningGame.h"
 #include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
@@ -82,6 +83,9 @@ void Form1::showInstructions() {
   control<QLabel>(QStringLiteral("Label10"))->setText(QCoreApplication::translate("Form1", "修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。"));
   control<QLabel>(QStringLiteral("Label11"))->setText(QCoreApplication::translate("Form1", "请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！"));
   // clang-format on
+  // The tables date the page by the first version's day; the English page names this version.
+  if (currentLanguage() == Language::English)
+    control<QLabel>(QStringLiteral("Label13"))->setText(QCoreApplication::applicationVersion());
 }
 
 }  // namespace brakvell

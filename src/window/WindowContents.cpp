@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "loadout/TorpedoTypes.h"
 
 namespace brakvell {
@@ -14,6 +16,17 @@ QStringList numbers(int from, int to) {
   return out;
 }
 
+// The month list holds the numbers the settings file stores, and the English window names
+// the months: each number is a text of its own, apart from the same number in other lists.
+const char* const kMonth = "month";
+const char* const kMonths[][2] = {
+    QT_TRANSLATE_NOOP3("Form1", "1", "month"),  QT_TRANSLATE_NOOP3("Form1", "2", "month"),
+    QT_TRANSLATE_NOOP3("Form1", "3", "month"),  QT_TRANSLATE_NOOP3("Form1", "4", "month"),
+    QT_TRANSLATE_NOOP3("Form1", "5", "month"),  QT_TRANSLATE_NOOP3("Form1", "6", "month"),
+    QT_TRANSLATE_NOOP3("Form1", "7", "month"),  QT_TRANSLATE_NOOP3("Form1", "8", "month"),
+    QT_TRANSLATE_NOOP3("Form1", "9", "month"),  QT_TRANSLATE_NOOP3("Form1", "10", "month"),
+    QT_TRANSLATE_NOOP3("Form1", "11", "month"), QT_TRANSLATE_NOOP3("Form1", "12", "month")};
+
 using K = ControlKind;
 using F = ControlFont;
 constexpr int kNone = -1;
@@ -24,7 +37,8 @@ std::vector<ControlSpec> buildContents() {
   const QStringList& torpedoes = torpedoNames();
   const QStringList years = numbers(1939, 1945);
   const QStringList counts = numbers(1, 10);
-  const QStringList months = numbers(1, 12);
+  QStringList months;
+  for (const auto& month : kMonths) months << month[0];
   // The program's own names, translated, unlike the equipment's names from the game's files.
   const QStringList categories{
       QT_TRANSLATE_NOOP("Form1", "引擎升级"),  QT_TRANSLATE_NOOP("Form1", "电池组"),
@@ -183,6 +197,43 @@ std::vector<ControlSpec> buildContents() {
   // clang-format on
 }
 
+// Twips, as in the table.
+struct EnglishPlace {
+  const char* name;
+  int left, top, width, height;
+  bool visible = true;
+};
+
+std::vector<ControlSpec> englishContents() {
+  const EnglishPlace places[] = {
+      // Up to the frame's margin, for "Anti-sonar coating".
+      {"Combo12", 1680, 480, 2175, 300},
+      // "Renown:" from the frame's margin, as the labels below it.
+      {"Label30", 240, 240, 840, 255},
+      // Room for the descenders of "Save changes", which Chinese has none of.
+      {"Command4", 480, 3180, 1815, 330},
+      // "Available from [year] [month]".
+      {"Label15", 240, 840, 1395, 255},
+      {"Combo10", 1680, 840, 855, 300},
+      {"Label16", 2535, 840, 0, 375, false},
+      {"Combo11", 2640, 840, 855, 300},
+      {"Label17", 3495, 840, 0, 375, false},
+      {"Command2", 720, 2850, 2055, 330, false},
+  };
+  std::vector<ControlSpec> contents = windowContents();
+  for (const EnglishPlace& place : places) {
+    auto row = std::find_if(contents.begin(), contents.end(),
+                            [&](const ControlSpec& r) { return r.name == place.name; });
+    Q_ASSERT_X(row != contents.end(), "englishContents", place.name);
+    row->left = place.left;
+    row->top = place.top;
+    row->width = place.width;
+    row->height = place.height;
+    row->visible = place.visible;
+  }
+  return contents;
+}
+
 }  // namespace
 
 const QStringList& pageCaptions() {
@@ -196,9 +247,20 @@ QString windowText(const QString& source) {
   return QCoreApplication::translate("Form1", source.toUtf8().constData());
 }
 
+QString entryText(const ControlSpec& row, int entry) {
+  const QByteArray source = row.entries.at(entry).toUtf8();
+  return QCoreApplication::translate("Form1", source.constData(),
+                                     row.name == u"Combo11" ? kMonth : nullptr);
+}
+
 const std::vector<ControlSpec>& windowContents() {
   static const std::vector<ControlSpec> contents = buildContents();
   return contents;
+}
+
+const std::vector<ControlSpec>& windowContents(Language language) {
+  static const std::vector<ControlSpec> english = englishContents();
+  return language == Language::English ? english : windowContents();
 }
 
 }  // namespace brakvell

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "app/Language.h"
+
 namespace brakvell {
 
 enum class ControlKind {
@@ -49,9 +51,15 @@ constexpr int kTwipsPerPixel = 15;
 
 const QStringList& pageCaptions();
 const std::vector<ControlSpec>& windowContents();
+// The table as the window in `language` places its controls: the English words of a few
+// labels need more room than the Chinese ones, and the gun date's 年 and 月 have no English
+// word between the lists. The Chinese window is the table itself.
+const std::vector<ControlSpec>& windowContents(Language language);
 
 // A caption, entry or page caption of the tables in the window's language; the names that
 // are not the program's own (torpedoes, guns, years) have no translation and stay as they are.
 QString windowText(const QString& source);
+// One of the row's list entries in the window's language.
+QString entryText(const ControlSpec& row, int entry);
 
 }  // namespace brakvell

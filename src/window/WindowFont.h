@@ -9,4 +9,9 @@ namespace brakvell {
 // 9 pt in the first installed family of the platform's order.
 QFont windowFont();
 
+// The platform's interface font for Latin text, which the English window draws its texts
+// in: the window tables' fonts are Chinese ones, whose Latin letters look typed and whose
+// "…" is three centred dots.
+QString latinFamily();
+
 }  // namespace brakvell

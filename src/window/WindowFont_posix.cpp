@@ -16,4 +16,7 @@ QFont windowFont() {
   return font;
 }
 
+// Debian's font configuration brings one of them.
+QString latinFamily() { return firstInstalled({"DejaVu Sans", "Noto Sans", "Liberation Sans"}); }
+
 }  // namespace brakvell

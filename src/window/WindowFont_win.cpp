@@ -12,4 +12,8 @@ QFont windowFont() {
   return font;
 }
 
+// Segoe UI since Vista, Tahoma before it and in Wine's own fonts; DejaVu Sans where
+// neither is, as for the tests under Wine, which have only the fonts they are given.
+QString latinFamily() { return firstInstalled({"Segoe UI", "Tahoma", "DejaVu Sans"}); }
+
 }  // namespace brakvell

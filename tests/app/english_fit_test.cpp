@@ -1,6 +1,8 @@
 // Every English caption fits its control, measured with the control's own font against its
-// box; ctest runs it at 96 dpi and again at 1.5 times the size (QT_SCALE_FACTOR=1.5).
+// box in the English window's places; ctest runs it at 96 dpi and again at 1.5 times the
+// size (QT_SCALE_FACTOR=1.5).
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "support/LanguageScope.h"
 #include "support/WindowTest.h"
 #include "window/WindowContents.h"
+#include "window/WindowFont.h"
 
 namespace brakvell {
 namespace {
@@ -33,11 +36,13 @@ int advance(const QWidget* control, const QString& text) {
 
 int pixels(int twips) { return qRound(double(twips) / kTwipsPerPixel); }
 
+const std::vector<ControlSpec>& englishPlaces() { return windowContents(Language::English); }
+
 // The top of the nearest control below `row` on its page, in its container, that overlaps
 // it side by side; the page's bottom when there is none.
 int roomBelow(const ControlSpec& row, int pageBottom) {
   int bottom = pageBottom;
-  for (const ControlSpec& other : windowContents()) {
+  for (const ControlSpec& other : englishPlaces()) {
     if (other.page != row.page || other.frame != row.frame || other.top <= row.top) continue;
     if (other.left >= row.left + row.width || other.left + other.width <= row.left) continue;
     bottom = qMin(bottom, pixels(other.top));
@@ -49,7 +54,7 @@ int roomBelow(const ControlSpec& row, int pageBottom) {
 // covers it (the tables let some labels run under the box beside them).
 int roomBeside(const ControlSpec& row) {
   int right = row.left + row.width;
-  for (const ControlSpec& other : windowContents()) {
+  for (const ControlSpec& other : englishPlaces()) {
     if (other.page != row.page || other.frame != row.frame || other.kind == ControlKind::Line)
       continue;
     const int line = row.top + row.height / 2;
@@ -93,9 +98,14 @@ TEST_F(EnglishFits, AtTheScaleOfThisRun) {
 
 TEST_F(EnglishFits, EveryLabelOnOneLineOrTheInstructionsAboveTheNextControl) {
   const int pageBottom = tabs->currentWidget()->height();
-  for (const ControlSpec& row : windowContents()) {
+  for (const ControlSpec& row : englishPlaces()) {
     if (row.kind != ControlKind::Label) continue;
     auto* label = form.control<QLabel>(row.name);
+    // The date's 年 and 月, which have no word in English.
+    if (!row.visible) {
+      EXPECT_FALSE(label->isVisibleTo(&form)) << row.name.toStdString();
+      continue;
+    }
     const QString text = label->text();
     SCOPED_TRACE(row.name.toStdString() + ": " + text.toStdString());
     if (kInstructions.contains(row.name)) {
@@ -108,8 +118,34 @@ TEST_F(EnglishFits, EveryLabelOnOneLineOrTheInstructionsAboveTheNextControl) {
   }
 }
 
+TEST_F(EnglishFits, TheControlsInFramesInTheEnglishPlaces) {
+  for (const ControlSpec& row : englishPlaces()) {
+    if (row.frame.isEmpty() || row.kind == ControlKind::Line || !row.visible) continue;
+    auto* control = form.control<QWidget>(row.name);
+    SCOPED_TRACE(row.name.toStdString());
+    EXPECT_EQ(control->x(), pixels(row.left));
+    EXPECT_EQ(control->y(), pixels(row.top));
+    EXPECT_EQ(control->width(), pixels(row.width));
+  }
+}
+
+// The tables' Chinese fonts draw Latin letters as typed and "…" as three centred dots.
+TEST_F(EnglishFits, LatinTextInTheLatinFontAtTheTablesSizes) {
+  const QString latin = QFontInfo(form.font()).family();
+  EXPECT_EQ(latin, latinFamily());
+  for (const ControlSpec& row : englishPlaces()) {
+    auto* control = form.control<QWidget>(row.name);
+    SCOPED_TRACE(row.name.toStdString());
+    EXPECT_EQ(QFontInfo(control->font()).family(), latin);
+  }
+  EXPECT_EQ(form.control<QLabel>("Label8")->font().pointSizeF(), 18);
+  EXPECT_TRUE(form.control<QLabel>("Label8")->font().bold());
+  EXPECT_EQ(form.control<QLabel>("Label1")->font().pointSizeF(), 10.5);
+  EXPECT_TRUE(form.control<QLabel>("Label29")->font().bold());
+}
+
 TEST_F(EnglishFits, EveryFrameCaptionInsideItsFrame) {
-  for (const ControlSpec& row : windowContents()) {
+  for (const ControlSpec& row : englishPlaces()) {
     if (row.kind != ControlKind::Frame || row.text.isEmpty()) continue;
     auto* frame = form.control<QGroupBox>(row.name);
     SCOPED_TRACE(row.name.toStdString() + ": " + frame->title().toStdString());
@@ -127,7 +163,7 @@ TEST_F(EnglishFits, EveryFrameCaptionInsideItsFrame) {
 }
 
 TEST_F(EnglishFits, EveryButtonCaptionInsideItsButton) {
-  for (const ControlSpec& row : windowContents()) {
+  for (const ControlSpec& row : englishPlaces()) {
     if (row.kind != ControlKind::Button) continue;
     auto* button = form.control<QPushButton>(row.name);
     SCOPED_TRACE(row.name.toStdString() + ": " + button->text().toStdString());
@@ -137,6 +173,8 @@ TEST_F(EnglishFits, EveryButtonCaptionInsideItsButton) {
     const QRect contents =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     EXPECT_LE(advance(button, button->text()), contents.width());
+    // Descenders too: Latin letters reach further down than Chinese ones.
+    EXPECT_LE(QFontMetrics(button->font()).height(), contents.height());
   }
 }
 
@@ -169,6 +207,11 @@ TEST_F(EnglishFits, TheProgramsOwnListEntriesInTheirFields) {
   for (int i = 0; i < categories->count(); ++i) {
     SCOPED_TRACE(categories->itemText(i).toStdString());
     EXPECT_LE(advance(categories, categories->itemText(i)), field(categories));
+  }
+  auto* months = form.control<ChoiceCombo>("Combo11");
+  for (int i = 0; i < months->count(); ++i) {
+    SCOPED_TRACE(months->itemText(i).toStdString());
+    EXPECT_LE(advance(months, months->itemText(i)), field(months));
   }
   // The longest slot names: ten reserve or extra torpedoes, tubes alike.
   const std::pair<const char*, const char*> slotNames[] = {

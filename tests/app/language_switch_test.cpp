@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,13 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "app/ChoiceWidgets.h"
 #include "app/Language.h"
 #include "app/Messages.h"
+#include "profile/ProfileStore.h"
 #include "support/LanguageScope.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
+#include "window/WindowFont.h"
 
 namespace brakvell {
 namespace {
@@ -77,7 +81,7 @@ std::map<QString, QString> captions(Form1& form) {
         texts[name] = button->text();
     }
   }
-  for (const char* name : {"Combo3", "Combo5", "Combo7", "Combo12"}) {
+  for (const char* name : {"Combo3", "Combo5", "Combo7", "Combo11", "Combo12"}) {
     auto* list = form.control<ChoiceCombo>(name);
     for (int i = 0; i < list->count(); ++i)
       texts[QString("%1[%2]").arg(name).arg(i)] = list->itemText(i);
@@ -154,7 +158,12 @@ TEST_F(LanguageSwitch, EnglishLeavesNoChineseCaptionTabOrButton) {
   EXPECT_EQ(currentLanguage(), Language::English);
   EXPECT_EQ(switchOf(window.form)->text(), "中文");
   const std::map<QString, QString> english = captions(window.form);
-  ASSERT_EQ(english.size(), chinese.size());
+  // The gun date's 年 and 月 have no word in English, where the lists stand on their own.
+  std::set<QString> gone;
+  for (const auto& [name, text] : chinese)
+    if (!english.count(name)) gone.insert(name);
+  EXPECT_EQ(gone, (std::set<QString>{"Label16", "Label17"}));
+  ASSERT_EQ(english.size() + gone.size(), chinese.size());
   for (const auto& [name, text] : english) {
     // The switch names the other language in that language.
     if (name == "languageSwitch") continue;
@@ -165,6 +174,11 @@ TEST_F(LanguageSwitch, EnglishLeavesNoChineseCaptionTabOrButton) {
   }
   EXPECT_EQ(english.at("Combo3[1]"), "Tube 2");
   EXPECT_EQ(english.at("tab0"), "Submarine");
+  EXPECT_EQ(english.at("Label30"), "Renown:");
+  EXPECT_EQ(english.at("Combo11[4]"), "May");
+  // And back, every text and place as it was.
+  clickSwitch();
+  EXPECT_EQ(captions(window.form), chinese);
 }
 
 TEST_F(LanguageSwitch, AScreenReaderReadsNoChineseButTheGamesNames) {
@@ -219,6 +233,58 @@ TEST_F(LanguageSwitch, TheGamesDataAndEveryChoiceStayAsTheyWere) {
   // No reaction ran: nothing written.
   EXPECT_EQ(window.replacements, replacements);
   EXPECT_EQ(window.game.settings(), settings);
+}
+
+TEST_F(LanguageSwitch, EnglishIsDrawnInTheLatinFontAndChineseInTheTablesFonts) {
+  const auto families = [this] {
+    std::map<QString, QString> shown;
+    for (const char* name : {"Label1", "Label8", "Label29", "Label3", "RestoreBackupButton"})
+      shown[name] = QFontInfo(window.control<QWidget>(name)->font()).family();
+    return shown;
+  };
+  const std::map<QString, QString> chinese = families();
+  EXPECT_NE(chinese.at("Label1"), latinFamily());
+  clickSwitch();
+  for (const auto& [name, family] : families())
+    EXPECT_EQ(family, latinFamily()) << name.toStdString();
+  EXPECT_EQ(QApplication::font().family(), latinFamily());
+  clickSwitch();
+  EXPECT_EQ(families(), chinese);
+}
+
+// The languages place the confirm button apart; the editor's showing it holds across.
+TEST_F(LanguageSwitch, AShownConfirmButtonStaysShownInItsNewPlace) {
+  window.chooseAt("Combo9", 0);
+  window.control<QTabWidget>("SSTab1")->setCurrentIndex(2);
+  QCoreApplication::processEvents();
+  auto* confirm = window.control<QWidget>("Command2");
+  ASSERT_FALSE(confirm->isVisibleTo(&window.form));
+  test::click(window.control<QLineEdit>("Text1"));
+  ASSERT_TRUE(confirm->isVisibleTo(&window.form));
+  const QRect chinese = confirm->geometry();
+  clickSwitch();
+  EXPECT_TRUE(confirm->isVisibleTo(&window.form));
+  EXPECT_NE(confirm->geometry(), chinese);
+  clickSwitch();
+  EXPECT_TRUE(confirm->isVisibleTo(&window.form));
+  EXPECT_EQ(confirm->geometry(), chinese);
+}
+
+// The month list names the months in English; the file holds their numbers, as before.
+TEST_F(LanguageSwitch, AMonthChosenInEnglishIsWrittenAsItsNumber) {
+  const auto month = [] {
+    return ProfileStore().readValue("AMMO_TYPE1", "Month", "data/cfg/basic.cfg");
+  };
+  clickSwitch();
+  window.chooseAt("Combo9", 1);
+  window.choose("Combo11", "Sep");
+  EXPECT_EQ(month(), "9");
+  window.choose("Combo11", "Dec");
+  EXPECT_EQ(month(), "12");
+  clickSwitch();
+  EXPECT_EQ(window.combo("Combo11")->currentText(), "12");
+  window.choose("Combo11", "3");
+  EXPECT_EQ(month(), "3");
 }
 
 TEST_F(LanguageSwitch, MessagesComeInTheLanguageShown) {

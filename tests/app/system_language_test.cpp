@@ -1,7 +1,8 @@
 // The language the window starts in when the player has chosen none, from the system's
-// preferred UI language as the program reads it on each platform: English for English,
-// else Chinese. The locale's variables count in the order Qt reads them on Linux, and so
-// they do in the Windows program under Wine, which would make US English of the C locale.
+// preferred UI language as the program reads it on each platform: Chinese for Chinese and
+// for none (the C and POSIX locales), else English. The locale's variables count in the order Qt
+// reads them on Linux, and so they do in the Windows program under Wine, which would make US
+// English of the C locale.
 #include <gtest/gtest.h>
 
 #include "support/LanguageProbe.h"
@@ -24,7 +25,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"BritishEnglish", {{"LANG", "en_GB.UTF-8"}}, "en"},
                       LocaleCase{"Chinese", {{"LANG", "zh_CN.UTF-8"}}, "zh"},
                       LocaleCase{"TaiwanChinese", {{"LANG", "zh_TW.UTF-8"}}, "zh"},
-                      LocaleCase{"German", {{"LANG", "de_DE.UTF-8"}}, "zh"}),
+                      LocaleCase{"German", {{"LANG", "de_DE.UTF-8"}}, "en"},
+                      LocaleCase{"Russian", {{"LANG", "ru_RU.UTF-8"}}, "en"},
+                      LocaleCase{"Polish", {{"LANG", "pl_PL.UTF-8"}}, "en"},
+                      LocaleCase{"French", {{"LANG", "fr_FR.UTF-8"}}, "en"},
+                      LocaleCase{"SingaporeChinese", {{"LANG", "zh_SG.UTF-8"}}, "zh"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{
             "MessagesOverLang", {{"LC_MESSAGES", "zh_CN.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "zh"},
         LocaleCase{
-            "AllOverMessages", {{"LC_ALL", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "zh"}),
+            "AllOverMessages", {{"LC_ALL", "zh_CN.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "zh"},
+        LocaleCase{"LanguageListFirstGerman",
+                   {{"LANGUAGE", "de_DE:zh_CN"}, {"LANG", "zh_CN.UTF-8"}},
+                   "en"},
+        LocaleCase{"PosixOverGerman", {{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, "zh"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
