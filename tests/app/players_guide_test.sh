@@ -21,7 +21,8 @@ guide=$("$repo/scripts/players-guide")
 markdown=$(grep -nE '\*\*|`|\]\(|^!\[|^#|<!--' <<<"$guide" || true)
 [ -z "$markdown" ] || fail "Markdown left in the guide:
 $markdown"
-linux=$(grep -nE '\bapt\b|sudo|\.deb\b' <<<"$guide" || true)
+# The Linux packages may be named (they are not for the Steam Deck), never installed.
+linux=$(grep -nE '\bapt\b|apt-get|sudo|dpkg' <<<"$guide" || true)
 [ -z "$linux" ] || fail "Linux-only instructions in the Windows guide:
 $linux"
 for heading in 中文 English; do
