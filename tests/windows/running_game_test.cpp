@@ -13,9 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
-#include <string>
 #include <vector>
 
 #include "app/RunningGame.h"
@@ -23,6 +20,7 @@
 #include "support/ScratchGame.h"
 #include "support/WindowTest.h"
 #include "window/Form1.h"
+#include "windows/WinePaths.h"
 
 namespace brakvell {
 namespace {
@@ -65,51 +63,6 @@ bool becomesRunning(const QString& folder) {
   return QTest::qWaitFor([&] { return gameIsRunning(folder); }, 20000);
 }
 
-const wchar_t* wide(const QString& text) { return reinterpret_cast<const wchar_t*>(text.utf16()); }
-
-template <class Function>
-Function wineExport(const wchar_t* module, const char* name) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
-}
-
-// The Unix path Wine gives a Windows path.
-QString unixPathOf(const QString& path) {
-  using UnixFileName = char*(CDECL*)(const WCHAR*);
-  const auto toUnix = wineExport<UnixFileName>(L"kernel32.dll", "wine_get_unix_file_name");
-  if (!toUnix) return {};
-  char* unixPath = toUnix(wide(QDir::toNativeSeparators(path)));
-  if (!unixPath) return {};
-  const QString converted = QString::fromUtf8(unixPath);
-  HeapFree(GetProcessHeap(), 0, unixPath);
-  return converted;
-}
-
-// Wine's spelling of a Unix path on the Windows side.
-QString wineSpelling(const QString& unixPath) {
-  return "\\\\?\\unix" + QString(unixPath).replace('/', '\\');
-}
-
-QString shortPathOf(const QString& path) {
-  std::wstring shortName(MAX_PATH, L'\0');
-  shortName.resize(
-      GetShortPathNameW(wide(QDir::toNativeSeparators(path)), shortName.data(), MAX_PATH));
-  return QString::fromStdWString(shortName);
-}
-
-// Runs a Unix command as Wine offers it; with `wait`, until it ends.
-bool runUnix(const QStringList& command, bool wait) {
-  using Spawn = LONG(CDECL*)(char* const argv[], int wait);
-  const auto spawn = wineExport<Spawn>(L"ntdll.dll", "__wine_unix_spawnvp");
-  if (!spawn) return false;
-  std::vector<QByteArray> bytes;
-  for (const QString& part : command) bytes.push_back(part.toUtf8());
-  std::vector<char*> argv;
-  for (QByteArray& part : bytes) argv.push_back(part.data());
-  argv.push_back(nullptr);
-  return spawn(argv.data(), wait ? 1 : 0) == 0;
-}
-
 // A Unix process whose command line names it `name`, as Wine names a program it runs: sleep,
 // started in the Unix folder `workingDirectory` with the environment changed by `environment`
 // (arguments of env: VAR=value, -u VAR), as Wine runs the game in a prefix of its own.
@@ -118,18 +71,18 @@ class UnixStandIn {
   UnixStandIn(const QString& name, const QString& workingDirectory,
               const QStringList& environment) {
     EXPECT_TRUE(pidFolder_.isValid());
-    const QString pidFile = unixPathOf(pidFolder_.filePath("pid"));
+    const QString pidFile = test::unixPathOf(pidFolder_.filePath("pid"));
     // Its output goes nowhere: ctest waits for every holder of the test's output to end.
     const QString script = QStringLiteral(
         "echo $$ >\"$1\"; exec </dev/null >/dev/null 2>&1; cd \"$2\" && exec -a \"$3\" sleep 120");
-    EXPECT_TRUE(
-        runUnix(QStringList{"/usr/bin/env"} + environment +
-                    QStringList{"/bin/bash", "-c", script, "bash", pidFile, workingDirectory, name},
-                false));
+    EXPECT_TRUE(test::runUnix(
+        QStringList{"/usr/bin/env"} + environment +
+            QStringList{"/bin/bash", "-c", script, "bash", pidFile, workingDirectory, name},
+        false));
     EXPECT_TRUE(QTest::qWaitFor([&] { return settled(name); }, 10000)) << name.toStdString();
   }
   ~UnixStandIn() {
-    if (!pid_.isEmpty()) runUnix({"/bin/kill", pid_}, true);
+    if (!pid_.isEmpty()) test::runUnix({"/bin/kill", pid_}, true);
   }
   UnixStandIn(const UnixStandIn&) = delete;
   UnixStandIn& operator=(const UnixStandIn&) = delete;
@@ -159,19 +112,20 @@ class OtherPrefix : public ::testing::Test {
 
   // Drive `letter` of the prefix at `prefix` (inside the scratch folder) is `folder` (Unix).
   void link(const QString& prefix, char letter, const QString& folder) {
-    const QString link = unixPathOf(scratch.filePath(prefix + "/dosdevices")) + "/" + letter + ":";
-    ASSERT_TRUE(runUnix({"/bin/ln", "-s", folder, link}, true));
+    const QString link =
+        test::unixPathOf(scratch.filePath(prefix + "/dosdevices")) + "/" + letter + ":";
+    ASSERT_TRUE(test::runUnix({"/bin/ln", "-s", folder, link}, true));
   }
   QStringList inOtherPrefix() const {
-    return {"WINEPREFIX=" + unixPathOf(scratch.filePath("prefix"))};
+    return {"WINEPREFIX=" + test::unixPathOf(scratch.filePath("prefix"))};
   }
   QStringList inHomePrefix() const {
-    return {"-u", "WINEPREFIX", "HOME=" + unixPathOf(scratch.filePath("home"))};
+    return {"-u", "WINEPREFIX", "HOME=" + test::unixPathOf(scratch.filePath("home"))};
   }
 
   ScratchGame game{ScratchGame::Contents::Empty};
   const QDir scratch = QFileInfo(game.root()).dir();  // the game folder is its "game"
-  const QString unixGame = unixPathOf(game.root());
+  const QString unixGame = test::unixPathOf(game.root());
 };
 
 TEST_F(OtherPrefix, AGameNamedThroughZIsRunning) {
@@ -181,7 +135,7 @@ TEST_F(OtherPrefix, AGameNamedThroughZIsRunning) {
 }
 
 TEST_F(OtherPrefix, AGameNamedThroughADriveOfItsPrefixIsRunning) {
-  link("prefix", 'd', unixPathOf(scratch.path()));
+  link("prefix", 'd', test::unixPathOf(scratch.path()));
   UnixStandIn running("D:\\game\\Game.exe", "/", inOtherPrefix());
   EXPECT_TRUE(becomesRunning(game.root()));
 }
@@ -198,23 +152,24 @@ TEST_F(OtherPrefix, AGameNamedRelativeToItsWorkingDirectoryIsRunning) {
 }
 
 TEST_F(OtherPrefix, AGameNamedAsWineSpellsAUnixPathIsRunning) {
-  UnixStandIn running(wineSpelling(unixGame) + "\\Game.exe", "/", inOtherPrefix());
+  UnixStandIn running(test::wineSpelling(unixGame) + "\\Game.exe", "/", inOtherPrefix());
   EXPECT_TRUE(becomesRunning(game.root()));
 }
 
 // Wine finds a short name's file in any prefix: the names depend on the long names alone.
 TEST_F(OtherPrefix, AGameNamedThroughAShortNameIsRunning) {
   ASSERT_TRUE(QDir().mkpath(game.path("Silent Hunter Tools")));
-  const QString shortTools = QFileInfo(shortPathOf(game.path("Silent Hunter Tools"))).fileName();
+  const QString shortTools =
+      QFileInfo(test::shortPathOf(game.path("Silent Hunter Tools"))).fileName();
   ASSERT_NE(shortTools, "Silent Hunter Tools");
-  link("prefix", 'd', unixPathOf(scratch.path()));
+  link("prefix", 'd', test::unixPathOf(scratch.path()));
   UnixStandIn running("D:\\game\\" + shortTools + "\\Game.exe", "/", inOtherPrefix());
   EXPECT_TRUE(becomesRunning(game.root()));
 }
 
 TEST_F(OtherPrefix, AProgramBesideTheGameFolderIsNot) {
   ASSERT_TRUE(QDir().mkpath(game.root() + "-old"));
-  link("prefix", 'd', unixPathOf(scratch.path()));
+  link("prefix", 'd', test::unixPathOf(scratch.path()));
   UnixStandIn beside("D:\\game-old\\Game.exe", unixGame, inOtherPrefix());
   EXPECT_FALSE(gameIsRunning(game.root()));
 }
@@ -239,11 +194,11 @@ TEST_F(OtherPrefix, TheStartUpSaysThatTheGameIsRunning) {
 // The game folder as the program may be given it: short names, Wine's spelling of its Unix path.
 TEST(RunningGame, RecognisesTheGameFolderHoweverItIsSpelled) {
   ScratchGame game(ScratchGame::Contents::Empty);
-  const QString spelledShort = shortPathOf(game.root());
+  const QString spelledShort = test::shortPathOf(game.root());
   ASSERT_NE(QDir::fromNativeSeparators(spelledShort), game.root());
-  const QString unixGame = unixPathOf(game.root());
+  const QString unixGame = test::unixPathOf(game.root());
   ASSERT_FALSE(unixGame.isEmpty());
-  const QStringList spellings{game.root(), spelledShort, wineSpelling(unixGame)};
+  const QStringList spellings{game.root(), spelledShort, test::wineSpelling(unixGame)};
   {
     StandIn windowsGame(game.path("Game.exe"));
     ASSERT_TRUE(becomesRunning(game.root()));
@@ -251,7 +206,7 @@ TEST(RunningGame, RecognisesTheGameFolderHoweverItIsSpelled) {
       EXPECT_TRUE(gameIsRunning(spelled)) << spelled.toStdString();
   }
   {
-    StandIn startedShort(shortPathOf(game.root()) + "\\Tools.exe");
+    StandIn startedShort(test::shortPathOf(game.root()) + "\\Tools.exe");
     for (const QString& spelled : spellings)
       EXPECT_TRUE(becomesRunning(spelled)) << spelled.toStdString();
   }
