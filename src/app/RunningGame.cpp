@@ -1,4 +1,5 @@
-// The rules by which a process counts as a program from the game folder, on either system.
+// The rules by which a process counts as a program from the game folder, on either system, and
+// the reading of the Unix processes the Linux rule applies to.
 #include "app/RunningGame.h"
 
 #include <QDir>
@@ -32,8 +33,8 @@ struct NamedFile {
   Qt::CaseSensitivity letterCase;
 };
 
-// The Unix file an argument names: an absolute Unix path, a Windows path through one of the
-// prefix's drive letters, or a path relative to the working directory.
+// The Unix file an argument names: an absolute Unix path (as Wine spells one, too), a Windows
+// path through one of the prefix's drive letters, or a path relative to the working directory.
 std::optional<NamedFile> fileNamedBy(const QString& argument, const ProcessCommand& process) {
   // Wine's name for a Unix path, which it finds by its exact letter case.
   for (const QLatin1String prefix :
