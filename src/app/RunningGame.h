@@ -1,6 +1,7 @@
 // Whether a program from the game folder is running: the platform's own listing of processes
-// (RunningGame_win.cpp, RunningGame_linux.cpp) and the rules by which one process counts, kept
-// apart from the listing so that the rules can be tried on made-up processes.
+// (RunningGame_win.cpp, RunningGame_linux.cpp) and the rules by which one process counts, with
+// the reading of the Unix processes (on Linux, and under Wine), kept apart from the platform's
+// access so that they can be tried on made-up processes.
 #pragma once
 
 #include <QByteArray>
@@ -26,9 +27,9 @@ bool imageInFolder(const QString& image, const QString& gameFolder);
 // A process as the Linux rule sees it.
 struct ProcessCommand {
   QStringList arguments;     // its command line, one entry per argument
-  QString workingDirectory;  // resolved; empty when it cannot be read
-  // The Unix folder a drive letter ('a' to 'z') of the process's Wine prefix stands for, or
-  // empty. Asked only for arguments that are Windows paths.
+  QString workingDirectory;  // resolved as the game folder is; empty when it cannot be read
+  // The folder a drive letter ('a' to 'z') of the process's Wine prefix stands for, resolved
+  // as the game folder is, or empty. Asked only for arguments that are Windows paths.
   std::function<QString(QChar letter)> drive;
   // The path with its folders' links resolved; none when left empty.
   std::function<QString(const QString& path)> resolve;

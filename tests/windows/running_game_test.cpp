@@ -101,7 +101,8 @@ class UnixStandIn {
   QString pid_;
 };
 
-// A folder beside the game folder, with Wine prefixes and home folders of their own.
+// Beside the game folder, a Wine prefix and a home folder (with a .wine of its own) that are
+// not this program's, for the Unix stand-ins.
 class OtherPrefix : public ::testing::Test {
  protected:
   OtherPrefix() {
