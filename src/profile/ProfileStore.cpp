@@ -363,7 +363,10 @@ QString ProfileStore::whyUnreadable(const QString& file) {
   });
 }
 
+// A copy is the file the game reads, whatever its attributes, as a backup of any attributes
+// is the backup.
 bool ProfileStore::isPlainFile(const QString& path) const {
+  if (d->hasCopy(path)) return fileExistsAt(d->resolvedPlace(path));
   return isPlainFileAt(d->resolvedPlace(path));
 }
 

@@ -77,7 +77,8 @@ class ProfileStore {
   QString whyUnreadable(const QString& file);
 
   // True when `path` names an existing plain file (not a folder; on Windows neither
-  // hidden nor a system file), with the same path matching as every other access.
+  // hidden nor a system file, unless it is read at its copy), with the same path matching
+  // as every other access.
   bool isPlainFile(const QString& path) const;
   // True when `path` names an existing file whatever its attributes (hidden, system or
   // read-only alike), not a folder; matched as isPlainFile() matches.

@@ -8,6 +8,7 @@
 #include "app/GameFiles.h"
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
+#include "profile/SystemPath.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
 
@@ -55,6 +56,10 @@ bool enterGameFolder(const GameFolder& start, Messages& messages) {
       return true;
     case GameFolder::Way::Named:
       if (QDir::setCurrent(start.folder)) return true;
+      // Qt enters no folder of Wine's spelling (\\?\unix\...): the system's path of it, then.
+      if (const QString resolved = resolvedSystemPath(start.folder);
+          !resolved.isEmpty() && QDir::setCurrent(resolved))
+        return true;
       showNoGameFolder(messages);  // a folder that cannot be entered is none either
       return false;
     case GameFolder::Way::Chosen:

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/RunningGame.h"
@@ -149,6 +151,84 @@ TEST(NamesProgramIn, MatchesThePathWithItsFoldersResolved) {
     return QString(path).replace(QLatin1String("/home/p/"), QLatin1String("/g/"));
   };
   EXPECT_TRUE(namesProgramIn(process, kGame));
+}
+
+TEST(NamesProgramIn, CountsAUnixPathAsWineSpellsIt) {
+  EXPECT_TRUE(namesProgramIn(command({"\\\\?\\unix\\g\\SH3\\sh3.exe"}), kGame));
+  EXPECT_TRUE(namesProgramIn(command({"\\\\?\\UNIX\\g\\SH3\\tools\\run.exe"}), kGame));
+  EXPECT_TRUE(namesProgramIn(command({"\\??\\unix\\g\\SH3\\sh3.exe"}, "/elsewhere"), kGame));
+  // Wine finds it by its exact letter case, and it is no path relative to the working directory.
+  EXPECT_FALSE(namesProgramIn(command({"\\\\?\\unix\\g\\sh3\\sh3.exe"}), kGame));
+  EXPECT_FALSE(namesProgramIn(command({"\\\\?\\unix\\g\\SH3-old\\sh3.exe"}), kGame));
+  EXPECT_FALSE(namesProgramIn(command({"\\\\?\\unix\\sh3.exe"}, kGame), kGame));
+}
+
+// --- The Unix processes, as either program reads them ----------------------------------------
+
+// A made-up /proc: processes with their command lines, working directories and environments,
+// and the folders and links of the files they name.
+class MadeUpUnix {
+ public:
+  void addProcess(int pid, const QStringList& arguments, const QString& workingDirectory,
+                  const QStringList& environment) {
+    const QString process = QStringLiteral("/proc/%1").arg(pid);
+    pids_.append(QString::number(pid));
+    files_.insert(process + "/cmdline", (arguments.join(QChar(u'\0')) + QChar(u'\0')).toUtf8());
+    if (!environment.isEmpty())
+      files_.insert(process + "/environ", (environment.join(QChar(u'\0')) + QChar(u'\0')).toUtf8());
+    paths_.insert(process + "/cwd", workingDirectory);
+  }
+  void addFolder(const QString& folder) { paths_.insert(folder, folder); }
+  void addLink(const QString& link, const QString& target) { paths_.insert(link, target); }
+
+  UnixSide side() const {
+    return {"/home/me", [this](const QString& path) { return files_.value(path); },
+            [this](const QString& folder) { return folder == "/proc" ? pids_ : QStringList{}; },
+            [this](const QString& path) { return paths_.value(path); }};
+  }
+
+ private:
+  QStringList pids_;
+  QHash<QString, QByteArray> files_;
+  QHash<QString, QString> paths_;  // what each existing path resolves to
+};
+
+TEST(WinePrefixOf, IsTheProcesssWinePrefixOrTheWineFolderOfItsHome) {
+  MadeUpUnix madeUp;
+  madeUp.addProcess(10, {"a.exe"}, "/", {"HOME=/home/p", "WINEPREFIX=/pfx/game"});
+  madeUp.addProcess(11, {"a.exe"}, "/", {"WINEPREFIX=/pfx/game", "HOME=/home/p"});
+  madeUp.addProcess(12, {"a.exe"}, "/", {"USER=p", "HOME=/home/p"});
+  madeUp.addProcess(13, {"a.exe"}, "/", {});  // another user's: its environment cannot be read
+  EXPECT_EQ(winePrefixOf("/proc/10", madeUp.side()), "/pfx/game");
+  EXPECT_EQ(winePrefixOf("/proc/11", madeUp.side()), "/pfx/game");
+  EXPECT_EQ(winePrefixOf("/proc/12", madeUp.side()), "/home/p/.wine");
+  EXPECT_EQ(winePrefixOf("/proc/13", madeUp.side()), "/home/me/.wine");
+}
+
+TEST(UnixProgramRunsIn, ReadsEachProcessThroughTheSideAndAsksWhatIsLeftOut) {
+  MadeUpUnix madeUp;
+  for (const char* folder : {"/", "/g", "/g/SH3", "/g/SH3/tools", "/pfx/game"})
+    madeUp.addFolder(folder);
+  madeUp.addLink("/pfx/game/dosdevices/d:", "/g");
+  madeUp.addLink("/home/p/SH3", "/g/SH3");
+  madeUp.addProcess(1, {"/sbin/init"}, "/", {});
+  madeUp.addProcess(20, {"D:\\SH3\\sh3.exe"}, "/", {"WINEPREFIX=/pfx/game"});
+  madeUp.addProcess(21, {"tools\\run.exe"}, "/g/SH3", {});
+  madeUp.addProcess(22, {"/home/p/SH3/sh3.exe"}, "/", {});
+  madeUp.addProcess(23, {"C:\\SH3\\sh3.exe"}, "/", {"WINEPREFIX=/pfx/game"});  // no C: there
+
+  const auto runsWith = [&](const QStringList& kept) {
+    QStringList asked;
+    const bool runs = unixProgramRunsIn(kGame, madeUp.side(), [&](const QString& process) {
+      asked.append(process);
+      return !kept.contains(process);
+    });
+    return std::make_pair(runs, asked);
+  };
+  EXPECT_EQ(runsWith({}), std::make_pair(false, QStringList({"/proc/20", "/proc/21", "/proc/22"})));
+  for (const char* process : {"/proc/20", "/proc/21", "/proc/22"})
+    EXPECT_TRUE(runsWith({process}).first) << process;
+  EXPECT_FALSE(runsWith({"/proc/1", "/proc/23"}).first);
 }
 
 #ifdef Q_OS_LINUX

@@ -8,6 +8,11 @@
 
 #include "career/DocumentsFolder.h"
 
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace brakvell {
 namespace {
 
@@ -238,6 +243,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "lib/steamapps/common/SH3",
                    "lib/steamapps/compatdata/100/pfx/drive_c/users/steamuser/Documents"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef Q_OS_WIN
+// A player's careers are never a test's: every test finds the documents folder under a HOME of
+// its run's own, and no Wine prefix of the tester's. (Under Wine, scripts/windows gives the
+// prefix folders of its own.)
+TEST(DocumentsFolderOfTheTests, IsNeverTheTestersOwn) {
+  const passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  const std::string testersHome =
+      QDir(QString::fromLocal8Bit(user->pw_dir)).canonicalPath().toStdString();
+  EXPECT_NE(QDir(QDir::homePath()).canonicalPath().toStdString(), testersHome);
+  EXPECT_TRUE(qEnvironmentVariableIsEmpty("WINEPREFIX"));
+  EXPECT_TRUE(standardDocumentsFolder().startsWith(QDir::homePath() + u'/'))
+      << standardDocumentsFolder().toStdString();
+}
+#endif
 
 }  // namespace
 }  // namespace brakvell

@@ -16,6 +16,7 @@
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
 #include "windows/KnownFolder.h"
+#include "windows/WinePaths.h"
 
 namespace brakvell {
 namespace {
@@ -111,6 +112,16 @@ TEST_F(SteamShortcut, TheGamesPrefixHoldsTheCareersAndTheSave) {
             test::withValues(test::patrolFile(2), "PATROL 001", {{"AssignQual", "YES"}}));
   EXPECT_EQ(readBytes(careerFolder(100, "Kaleun") + "/careers.cfg"), careers100);
   EXPECT_EQ(readBytes(careerFolder(100, "Kaleun") + "/patrols.cfg"), patrols100);
+}
+
+// A shortcut's start folder may name the game folder by its short names.
+TEST_F(SteamShortcut, TheGameFolderSpelledOtherwiseFindsTheSamePrefix) {
+  addCareer(300, "Kaleun", 1);
+  const QString shortFolder = test::shortPathOf(gameFolder());
+  ASSERT_NE(QDir::fromNativeSeparators(shortFolder), gameFolder());
+  ASSERT_TRUE(QDir::setCurrent(shortFolder));
+
+  EXPECT_EQ(systemDocumentsFolder()->path(), QDir::toNativeSeparators(documents(300)));
 }
 
 TEST_F(SteamShortcut, WithoutCareersInAnyPrefixItsOwnDocumentsServe) {

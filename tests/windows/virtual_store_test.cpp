@@ -222,6 +222,45 @@ INSTANTIATE_TEST_SUITE_P(VirtualStore, ProtectedGameWithCopies,
                                                                          : "OnlySettings");
                          });
 
+// The game reads a copy whatever its attributes, and so does the editor; the copy keeps them.
+class HiddenCopy : public ::testing::TestWithParam<DWORD> {};
+
+TEST_P(HiddenCopy, OfTheSettingsIsTheFileTheEditorEdits) {
+  GameWithCopies game(knownFolder(FOLDERID_ProgramFilesX86), Copies::Settings);
+  setAttributes(game.real("data/cfg/basic.cfg"), FILE_ATTRIBUTE_READONLY);
+  const QString copy = QDir::toNativeSeparators(game.copy("data/cfg/basic.cfg"));
+  setAttributes(copy, GetParam());
+  ASSERT_EQ(GetFileAttributesW(reinterpret_cast<const wchar_t*>(copy.utf16())) & GetParam(),
+            GetParam());
+  const QByteArray edited = editedAsAPlayer(kSettingsCopy);
+  test::RecordedMessages messages;
+  Form1 form(messages);
+
+  ASSERT_TRUE(form.startUp());
+  EXPECT_EQ(messages.take(), std::vector<Message>{copiesMessage(game)});
+  EXPECT_EQ(readBytes(game.copy("data/cfg/basic.baa")), kSettingsCopy);
+  EXPECT_EQ(editAsAPlayer(form), "120") << "the copy's count";
+
+  EXPECT_EQ(messages.take(), std::vector<Message>{});
+  EXPECT_EQ(readBytes(game.copy("data/cfg/basic.cfg")), edited);
+  EXPECT_EQ(GetFileAttributesW(reinterpret_cast<const wchar_t*>(copy.utf16())) & GetParam(),
+            GetParam());
+  EXPECT_EQ(game.copiedFiles(), QStringList({"basic.baa", "basic.cfg"}));
+  EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), demoSettings());
+  EXPECT_EQ(game.realFiles(), QStringList{"basic.cfg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(VirtualStore, HiddenCopy,
+                         ::testing::Values(DWORD(FILE_ATTRIBUTE_HIDDEN),
+                                           DWORD(FILE_ATTRIBUTE_SYSTEM),
+                                           DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)),
+                         [](const auto& info) {
+                           return std::string(info.param == FILE_ATTRIBUTE_HIDDEN ? "Hidden"
+                                              : info.param == FILE_ATTRIBUTE_SYSTEM
+                                                  ? "System"
+                                                  : "HiddenSystem");
+                         });
+
 // Without copies the game folder's files are the game's, as they are everywhere else.
 void expectTheGameFolderUsed(GameWithCopies& game) {
   const QByteArray copiedSettings = readBytes(game.copy("data/cfg/basic.cfg"));
