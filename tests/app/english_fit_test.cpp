@@ -1,6 +1,6 @@
 // Every English caption fits its control, measured with the control's own font against its
-// box in the English window's places; ctest runs it at 96 dpi and again at 1.5 times the
-// size (QT_SCALE_FACTOR=1.5).
+// box in the English window's places; built twice, to run at 96 dpi and again at 1.5 times
+// the size (BRAKVELL_TEST_SCALE).
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -26,6 +26,16 @@
 
 namespace brakvell {
 namespace {
+
+// The scale of this build's run, set before the test main makes its QApplication.
+#ifdef BRAKVELL_TEST_SCALE
+const double kScale = [] {
+  qputenv("QT_SCALE_FACTOR", BRAKVELL_TEST_SCALE);
+  return QByteArray(BRAKVELL_TEST_SCALE).toDouble();
+}();
+#else
+const double kScale = 1.0;
+#endif
 
 // The instructions wrap; each may take the height down to the next control below it.
 const QStringList kInstructions{"Label9", "Label10", "Label11"};
@@ -89,10 +99,7 @@ class EnglishFits : public ::testing::Test {
 };
 
 TEST_F(EnglishFits, AtTheScaleOfThisRun) {
-  const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                           : 1.0;
-  EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), scale);
+  EXPECT_DOUBLE_EQ(form.devicePixelRatioF(), kScale);
   EXPECT_EQ(form.size(), QSize(505, 352));
 }
 
