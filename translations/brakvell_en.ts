@@ -145,14 +145,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>出错</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>请稍后再启动本程序。</source>
-        <translation>Please start this program again in a moment.</translation>
-    </message>
-    <message>
         <source>这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。</source>
         <translation>The editor changes data/cfg/basic.cfg and the careers. At its first start it copies basic.cfg to basic.baa; &quot;Restore default settings&quot; copies it back.</translation>
     </message>
@@ -377,24 +369,6 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：
-%1
-而不是游戏目录中的文件：
-%2</source>
-        <translation>The game folder lies in a protected folder, so the game reads the copies Windows keeps in VirtualStore. The editor changes those copies:
-%1
-not the files in the game folder:
-%2</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。</source>
-        <translation>The game is running. Changes to the settings take effect the next time the game starts; a career changed now may be overwritten when the game saves it.</translation>
-    </message>
-    <message>
         <source>恢复备份…</source>
         <translation>Restore backup…</translation>
     </message>
@@ -540,6 +514,35 @@ not the files in the game folder:
     <message>
         <source>恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变</source>
         <translation>Restore failed: Basic.cfg could not be restored from basic.baa. The settings are unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。</source>
+        <translation>The game is running. Changes to the settings take effect the next time the game starts; a career changed now may be overwritten when the game saves it.</translation>
+    </message>
+    <message>
+        <source>游戏目录位于受保护的文件夹中，游戏实际读取的是VirtualStore中的副本。修改器将修改副本：
+%1
+而不是游戏目录中的文件：
+%2</source>
+        <translation>The game folder lies in a protected folder, so the game reads the copies Windows keeps in VirtualStore. The editor changes those copies:
+%1
+not the files in the game folder:
+%2</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请稍后再启动本程序。</source>
+        <translation>Please start this program again in a moment.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>

@@ -21,13 +21,13 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/Language.h"
-#include "app/SettingsBackup.h"
 #include "career/CareerEditor.h"
 #include "equipment/EquipmentDates.h"
 #include "equipment/FatigueSwitch.h"
 #include "equipment/GunEditor.h"
 #include "loadout/LoadoutEditor.h"
 #include "window/InstalledFonts.h"
+#include "window/SettingsBackup.h"
 #include "window/WindowContents.h"
 #include "window/WindowFont.h"
 

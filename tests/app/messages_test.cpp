@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/Unprivileged.h"
@@ -25,9 +26,7 @@ const QString kSettings = "./data/Cfg/basic.cfg";
 const QString kBlocked = "./data/cfg/blocked.cfg";
 const QString kAlsoBlocked = "./data/also blocked.cfg";
 
-Message writeFailed(const QString& file) {
-  return {"出错", "文件写入失败：" + file + "\r" + "修改未保存！"};
-}
+Message writeFailed(const QString& file) { return test::writeFailure(file); }
 
 class WriteFailure : public ::testing::Test {
  protected:
@@ -103,8 +102,7 @@ TEST(ReadOnlySettings, TheMessageAsksToCheckTheFile) {
         [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings); });
     const std::vector<Message> shown = messages.take();
     if (shown.size() != 1) return int(NoMessage);
-    const Message expected{"出错", "文件写入失败：" + kSettings + "\r" + "修改未保存！" + "\r" +
-                                       "请检查文件是否只读，或以管理员身份运行本程序"};
+    const Message expected = test::writeFailure(kSettings, true);
     return int(shown.front() == expected ? Shown : WrongMessage);
   });
   EXPECT_EQ(result, Shown);
@@ -122,15 +120,15 @@ TEST(MessageBoxes, ShowsAModalBoxWithTitleTextAndOkOnly) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     seen = true;
-    EXPECT_EQ(box->windowTitle(), "输入错误");
-    EXPECT_EQ(box->text(), "请输入1-20000以内的数字");
+    EXPECT_EQ(box->windowTitle(), test::kCountRefused.title);
+    EXPECT_EQ(box->text(), test::kCountRefused.text);
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(box->parentWidget(), &window);
     EXPECT_TRUE(box->isModal());
     test::click(box->button(QMessageBox::Ok));
   });
-  boxes.show("输入错误", "请输入1-20000以内的数字");
+  boxes.show(test::kCountRefused.title, test::kCountRefused.text);
   EXPECT_TRUE(seen) << "show() returned only after the box was closed";
 }
 

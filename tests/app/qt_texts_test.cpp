@@ -16,6 +16,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "app/Messages.h"
+#include "support/ExpectedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
 #include "window/Form1.h"
@@ -91,7 +92,7 @@ TEST_F(QtTexts, MessageBoxButtonReadsQueDing) {
     box->button(QMessageBox::Ok)->click();
   });
   test::click(form.control<QPushButton>("Command1"));
-  EXPECT_EQ(boxText, "恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变");
+  EXPECT_EQ(boxText, test::kRestoreFailed.text);
   EXPECT_EQ(buttons, QStringList{"确定"});
 }
 

@@ -15,11 +15,11 @@
 
 #include <vector>
 
-#include "app/RunningGame.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/WindowTest.h"
 #include "window/Form1.h"
+#include "window/RunningGame.h"
 #include "windows/WinePaths.h"
 
 namespace brakvell {

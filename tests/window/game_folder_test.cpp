@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "profile/ProfileStore.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
@@ -33,8 +34,7 @@ using test::Message;
 using test::readBytes;
 using test::ScratchGame;
 
-const Message kNotFound{QStringLiteral("出错"),
-                        QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
+const Message kNotFound = test::kNoGameFolder;
 const Message kNoSettingsChosen{
     QStringLiteral("出错"),
     QStringLiteral("所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录")};

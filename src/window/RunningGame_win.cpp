@@ -2,7 +2,7 @@
 // Unix side's processes, by the Linux rule: a game that runs in another Wine prefix (the
 // editor in a prefix of its own, as a Steam shortcut starts it) has another Wine server, and
 // only the Unix side lists it.
-#include "app/RunningGame.h"
+#include "window/RunningGame.h"
 
 #include <QDir>
 

@@ -24,6 +24,7 @@
 #include "app/Language.h"
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
+#include "support/ExpectedMessages.h"
 #include "support/LanguageScope.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
@@ -299,8 +300,7 @@ TEST_F(LanguageSwitch, MessagesComeInTheLanguageShown) {
   test::click(window.control<QAbstractButton>("Command1"));
   shown = window.messages.take();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0],
-            (test::Message{"出错", "恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"}));
+  EXPECT_EQ(shown[0], test::kRestoreFailed);
 }
 
 TEST_F(LanguageSwitch, QtsOwnTextsFollowTheLanguage) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/Unprivileged.h"
@@ -21,9 +22,7 @@ using test::ScratchGame;
 using test::toCrlf;
 
 const QString kSettings = QStringLiteral("./data/Cfg/basic.cfg");
-const Message kRestoreFailed{
-    QStringLiteral("出错"),
-    QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};
+using test::kRestoreFailed;
 
 const QByteArray kFirstSettings = toCrlf(
     "[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=2\nForeResIntern=1\nForeResExtra=0\n"

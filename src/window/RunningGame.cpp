@@ -1,6 +1,6 @@
 // The rules by which a process counts as a program from the game folder, on either system, and
 // the reading of the Unix processes the Linux rule applies to.
-#include "app/RunningGame.h"
+#include "window/RunningGame.h"
 
 #include <QDir>
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
@@ -27,8 +28,7 @@ using test::readBytes;
 using test::ScratchGame;
 using test::toCrlf;
 
-const Message kNotFound{QStringLiteral("出错"),
-                        QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
+const Message kNotFound = test::kNoGameFolder;
 
 // A small settings file; `factor60` null leaves the SpecificFactor60 line out.
 QByteArray settings(const char* factor60, bool fatigueOff = false) {

@@ -1,6 +1,6 @@
 // The processes on Linux, read from /proc: a game runs under Wine, whose command lines name
 // its program as a Unix path or through a drive letter of its prefix.
-#include "app/RunningGame.h"
+#include "window/RunningGame.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/SettingsBackup.h"
+#include "window/SettingsBackup.h"
 
 #include <QCoreApplication>
 

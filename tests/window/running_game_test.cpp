@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/RunningGame.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/WindowTest.h"
+#include "window/RunningGame.h"
 
 namespace brakvell {
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
@@ -21,10 +22,8 @@ using test::growSparse;
 using test::Message;
 using test::ScratchGame;
 
-const Message kNotFound{QStringLiteral("出错"),
-                        QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
-const Message kNotWritten{QStringLiteral("出错"),
-                          QStringLiteral("文件写入失败：./data/Cfg/basic.cfg\r修改未保存！")};
+const Message kNotFound = test::kNoGameFolder;
+const Message kNotWritten = test::writeFailure(test::kSettingsInMessages);
 
 const QByteArray kSettings = "[FATIGUE_COEF]\r\nSpecificFactor60=-0.2\r\n";
 

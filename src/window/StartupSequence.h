@@ -1,0 +1,49 @@
+// The start-up sequence, run once before the window is shown: its steps in order.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace brakvell {
+
+class CareerEditor;
+class EditorContext;
+class FatigueSwitch;
+class SettingsBackup;
+
+class StartupSequence {
+  Q_DECLARE_TR_FUNCTIONS(StartupSequence)
+
+ public:
+  StartupSequence(EditorContext& context, CareerEditor& career, SettingsBackup& backup,
+                  FatigueSwitch& fatigue);
+
+  // Runs every step. Returns false when it has shown its message and the program must end.
+  bool run();
+
+ private:
+  // The notices for the player, each a "提示" box, in the order they are shown.
+  using Notices = QStringList;
+
+  // The steps that can end the program, with the notices gathered on the way; none when the
+  // program must end (its message shown). A notice is thus never followed by an end.
+  std::optional<Notices> prepare();
+  // The game folder's copies in a protected folder: the notice that they are in use, if so.
+  std::optional<QString> useGameFolderCopies();
+  void removeLeftovers();
+  bool makeBackup();
+  // The one place a notice is shown.
+  void showNotice(const QString& text);
+  // The message of a start without a game folder; always false.
+  bool endWithoutGameFolder();
+
+  EditorContext& context_;
+  CareerEditor& career_;
+  SettingsBackup& backup_;
+  FatigueSwitch& fatigue_;
+};
+
+}  // namespace brakvell
