@@ -15,6 +15,7 @@
 #include "career/CareerEditor.h"
 #include "profile/ProfileStore.h"
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -202,7 +203,7 @@ TEST_F(CareerBackup, ABackupThatCannotBeMadeStopsTheSave) {
 
   saveRenown(window, "777");
 
-  EXPECT_EQ(window.messages.take(), std::vector<Message>({{"出错", "无法备份存档，修改未保存！"}}));
+  EXPECT_EQ(window.messages.take(), std::vector<Message>({test::kCareerNotBackedUp}));
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
 }

@@ -8,6 +8,7 @@
 #include "app/ChoiceWidgets.h"
 #include "career/CareerEditor.h"
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
@@ -362,10 +363,8 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
   ASSERT_TRUE(
       QFile::setPermissions(refused, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   const CareerEditor& career = window.form.career();
-  const Message expected{
-      "出错", "文件写入失败：" +
-                  (careerFileRefused ? career.careerFilePath() : career.patrolFilePath()) +
-                  "\r修改未保存！\r请检查文件是否只读，或以管理员身份运行本程序"};
+  const Message expected = test::writeFailure(
+      careerFileRefused ? career.careerFilePath() : career.patrolFilePath(), true);
 
   EXPECT_EQ(test::runUnprivileged([&] {
               // The forked copy has none of the painting threads: draw nothing there.

@@ -21,6 +21,7 @@
 #include "career/CareerEditor.h"
 #include "career/DocumentsFolder.h"
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/HeldFiles.h"
 #include "support/UserInput.h"
 
@@ -360,7 +361,7 @@ TEST_P(FolderInTheWay, LeavesBothFilesAsTheyWere) {
   const std::vector<Message> shown = window.messages.take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "出错");
-  EXPECT_EQ(shown[0].text, "文件写入失败：" +
+  EXPECT_EQ(shown[0].text, test::kWriteFailed +
                                (careerFile ? career.careerFilePath() : career.patrolFilePath()) +
                                "\r存档未恢复！");
   EXPECT_TRUE(QFileInfo(blocked).isDir());
@@ -397,7 +398,7 @@ TEST_F(RestoreBackup, TheSecondFilesFailurePutsTheFirstBack) {
   const std::vector<Message> shown = window.messages.take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "出错");
-  EXPECT_TRUE(shown[0].text.startsWith("文件写入失败：" + window.form.career().patrolFilePath() +
+  EXPECT_TRUE(shown[0].text.startsWith(test::kWriteFailed + window.form.career().patrolFilePath() +
                                        "\r存档未恢复！"))
       << shown[0].text.toStdString();
   EXPECT_EQ(careerBytes(), careers_);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
+#include "support/ExpectedMessages.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
@@ -133,9 +134,7 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
   test::shareWithOthers(window.game.root());
   ASSERT_TRUE(QFile::setPermissions(window.game.settingsPath(),
                                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-  const std::vector<test::Message> expected{
-      {QStringLiteral("出错"), QStringLiteral("文件写入失败：./data/Cfg/basic.cfg\r修改未保存！\r"
-                                              "请检查文件是否只读，或以管理员身份运行本程序")}};
+  const std::vector<test::Message> expected{test::writeFailure(test::kSettingsInMessages, true)};
 
   const auto clickCheck1 = [&] {
     test::click(fatigueOffBox);

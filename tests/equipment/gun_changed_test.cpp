@@ -8,6 +8,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "support/EquipmentWindow.h"
+#include "support/ExpectedMessages.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -17,8 +18,8 @@ using test::Message;
 using test::readBytes;
 
 const Message kChanged{"提示", "存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"};
-const Message kCountRefused{"输入错误", "请输入1-20000以内的数字"};
-const Message kNotANumber{"出错", "输入错误,请输入1-20000以内的数字"};
+using test::kCountRefused;
+using test::kNotANumber;
 const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4"};
 
 const QByteArray kFile =

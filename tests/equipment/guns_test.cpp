@@ -7,6 +7,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "support/EquipmentWindow.h"
+#include "support/ExpectedMessages.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -15,8 +16,8 @@ namespace {
 using test::EquipmentWindow;
 using test::Message;
 
-const Message kCountRefused{"输入错误", "请输入1-20000以内的数字"};
-const Message kNotANumber{"出错", "输入错误,请输入1-20000以内的数字"};
+using test::kCountRefused;
+using test::kNotANumber;
 
 struct Shown {
   int yearIndex;

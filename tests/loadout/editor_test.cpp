@@ -10,6 +10,7 @@
 #include "app/ChoiceWidgets.h"
 #include "loadout/LoadoutEditor.h"
 #include "loadout/TorpedoTypes.h"
+#include "support/ExpectedMessages.h"
 #include "support/LoadoutWindow.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
@@ -473,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, TypedNames,
 
 // --- Failed writes --------------------------------------------------------------------------
 
-const QString kNotSaved = "文件写入失败：./data/Cfg/basic.cfg\r修改未保存！";
+const QString kNotSaved = test::writeFailure(test::kSettingsInMessages).text;
 
 struct FailureCase {
   const char* what;
@@ -525,8 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       w.game.settingsPath(),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
                                 },
-                                true,
-                                kNotSaved + "\r请检查文件是否只读，或以管理员身份运行本程序"}),
+                                true, kNotSaved + "\r" + test::kReadOnlyHint}),
     [](const auto& info) { return testName(info.param.what); });
 
 }  // namespace

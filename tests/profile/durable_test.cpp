@@ -3,6 +3,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
 #include "support/EquipmentWindow.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
@@ -182,8 +183,7 @@ TEST(DurableWindow, AFailedFolderSyncGivesTheFailedWritesMessage) {
 
     EXPECT_EQ(synced, QStringList{QFileInfo(window.game.path("data/cfg")).canonicalFilePath()});
     const std::vector<test::Message> expected =
-        syncFails ? std::vector<test::Message>{{"出错",
-                                                "文件写入失败：./data/Cfg/basic.cfg\r修改未保存！"}}
+        syncFails ? std::vector<test::Message>{test::writeFailure(test::kSettingsInMessages)}
                   : std::vector<test::Message>{};
     EXPECT_EQ(window.messages.take(), expected);
     EXPECT_EQ(window.settings(), "[EQUIP2]\nname0=GHG\nYear0=1943\n");
@@ -198,7 +198,7 @@ TEST(DurableWindow, AFailedSyncOfTheFirstBackupEndsTheStartUp) {
   Form1 form(messages);
   form.context().profile().setFolderSync([](const QString&) { return QStringLiteral("no disk"); });
   EXPECT_FALSE(form.startUp());
-  const test::Message notFound{"出错", "没有找到Basic.cfg文件,请把程序放到游戏目录"};
+  const test::Message notFound = test::kNoGameFolder;
   EXPECT_EQ(messages.take(), std::vector<test::Message>{notFound});
   // The copy is there, but the start-up does not count on it.
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), game.settings());

@@ -2,12 +2,12 @@
 // in step with every write, the keys of a section indexed at its second lookup) against a
 // freshly parsed one, which finds its section and key by a scan.
 #include "profile/ProfileDocument.h"
+#include "support/Random.h"
 
 #include <QList>
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 namespace brakvell {
@@ -24,27 +24,7 @@ const QList<QByteArray> kValuePieces = {"0", "1939", " ",        ";T1",  "]",
                                         "=", "x",    "\xD3\xE3", "\x81]"};
 const QList<QByteArray> kEndings = {"\n", "\r\n", "\r"};
 
-class Random {
- public:
-  explicit Random(unsigned seed) : engine_(seed) {}
-  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-  bool chance(int percent) { return below(100) < percent; }
-  const QByteArray& pick(const QList<QByteArray>& list) { return list[below(int(list.size()))]; }
-  // Another letter case of the ASCII letters, trail bytes among them.
-  QByteArray respelled(QByteArray name) {
-    for (char& c : name)
-      if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && chance(50)) c ^= 0x20;
-    return name;
-  }
-  QByteArray value() {
-    QByteArray out;
-    for (int n = below(4); n > 0; --n) out += pick(kValuePieces);
-    return out;
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using test::Random;
 
 QByteArray generate(Random& random) {
   QByteArray out;
@@ -89,7 +69,7 @@ QByteArray generate(Random& random) {
           line("\x81[S]=1");  // a trail byte '[' opens no header
           break;
         default:
-          line(" " + random.respelled(random.pick(kKeys)) + " = " + random.value());
+          line(" " + random.respelled(random.pick(kKeys)) + " = " + random.value(kValuePieces));
       }
     }
   }
@@ -125,7 +105,7 @@ TEST(Index, KeepsFindingWhatAFreshDocumentFinds) {
             << log << "read [" << shown(section) << "] " << shown(key);
         continue;
       }
-      const QByteArray value = random.value();
+      const QByteArray value = random.value(kValuePieces);
       log += "write [" + shown(section) + "] " + shown(key) + "=" + shown(value) + "\n";
       ProfileDocument fresh(kept.bytes());
       ASSERT_EQ(kept.setValue(section, key, value), fresh.setValue(section, key, value)) << log;

@@ -1,4 +1,5 @@
 // Random files and random operations against a plain model of the profile rules.
+#include "support/Random.h"
 #include "ProfileLines.h"
 #include "profile/ProfileStore.h"
 #include "support/ScratchGame.h"
@@ -12,7 +13,6 @@
 #endif
 
 #include <map>
-#include <random>
 
 namespace brakvell {
 namespace {
@@ -71,31 +71,7 @@ QByteArray gbk(const QString& text) {
 #endif
 }
 
-class Random {
- public:
-  explicit Random(unsigned seed) : engine_(seed) {}
-  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-  bool chance(int percent) { return below(100) < percent; }
-  template <typename List>
-  auto pick(const List& list) {
-    return list[below(int(std::size(list)))];
-  }
-  // Another letter case of an ASCII name.
-  QString respelled(const QString& name) {
-    QString out = name;
-    for (QChar& c : out)
-      if (c.unicode() < 0x80 && chance(50)) c = c.isUpper() ? c.toLower() : c.toUpper();
-    return out;
-  }
-  QString value() {
-    QString out;
-    for (int n = below(4); n > 0; --n) out += pick(kValuePieces);
-    return out;
-  }
-
- private:
-  std::mt19937 engine_;
-};
+using test::Random;
 
 // The effective values as the file holds them (readAs() gives them as they read): the first
 // occurrence of a section, its first key of a name.
@@ -149,7 +125,7 @@ Generated generate(Random& random) {
           break;
         default: {
           const QString key = random.pick(kKeys);
-          const QString value = trimmedBlanks(random.value());
+          const QString value = trimmedBlanks(random.value(kValuePieces));
           const QByteArray spaces = random.chance(30) ? " \t" : "";
           line(spaces + gbk(random.respelled(key)) + spaces + "=" + spaces + gbk(value));
           if (first) out.model.emplace(slot(section, key), value);  // the first key wins
@@ -203,7 +179,7 @@ TEST(Random, OperationsFollowTheModel) {
         ASSERT_EQ(reacting.readValue(section, key, "B.cfg"), expected);
         continue;
       }
-      const QString value = random.value();
+      const QString value = random.value(kValuePieces);
       // The value held, or held in quotation marks when it reads as itself.
       const bool unchanged = it != file.model.end() &&
                              (it->second == value || (readAs(it->second) == value &&

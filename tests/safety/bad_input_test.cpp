@@ -8,6 +8,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "profile/ProfileStore.h"
+#include "support/ExpectedMessages.h"
 #include "support/SafetyWindow.h"
 #include "support/UserInput.h"
 
@@ -80,9 +81,8 @@ bool isRenown(const Box& box) { return box.key == std::string_view("Renown"); }
 Shown expectedMessages(const Box& box, Verdict verdict) {
   if (verdict == Verdict::Passes) return {};
   if (box.page == Page::Guns) {
-    Shown shown{{"输入错误", "请输入1-20000以内的数字"}};
-    if (verdict == Verdict::NotANumber)
-      shown.push_back({"出错", "输入错误,请输入1-20000以内的数字"});
+    Shown shown{test::kCountRefused};
+    if (verdict == Verdict::NotANumber) shown.push_back(test::kNotANumber);
     return shown;
   }
   const QString range = QString::fromUtf8(

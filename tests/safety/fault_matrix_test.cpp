@@ -23,6 +23,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "profile/ProfileStore.h"
+#include "support/ExpectedMessages.h"
 #include "support/LoadoutWindow.h"
 #include "support/SafetyWindow.h"
 #include "support/StartupWatch.h"
@@ -118,11 +119,11 @@ Shown expectedMessages(const SafetyWindow& window, const Expect& expect, Fault f
     case Outcome::WriteFailure:
       return {test::writeFailure(spelledPath(window, expect.named), refusedForPermission(fault))};
     case Outcome::RestoreFailure:
-      return {{"出错", "恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"}};
+      return {test::kRestoreFailed};
     case Outcome::StartupFailure:
-      return {{"出错", "没有找到Basic.cfg文件,请把程序放到游戏目录"}};
+      return {test::kNoGameFolder};
     case Outcome::BackupFailure:
-      return {{"出错", "无法备份存档，修改未保存！"}};
+      return {test::kCareerNotBackedUp};
     case Outcome::NothingToWrite:
     case Outcome::Unaffected:
       return {};

@@ -69,12 +69,6 @@ QString differences(const FileTree& expected, const FileTree& actual) {
   return lines.join('\n');
 }
 
-Message writeFailure(const QString& file, bool permissionDenied) {
-  QString text = "文件写入失败：" + file + "\r" + "修改未保存！";
-  if (permissionDenied) text += QStringLiteral("\r请检查文件是否只读，或以管理员身份运行本程序");
-  return {QStringLiteral("出错"), text};
-}
-
 #ifndef Q_OS_WIN
 namespace {
 

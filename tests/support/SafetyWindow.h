@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/WindowTest.h"
 
 namespace brakvell::test {
@@ -39,10 +40,6 @@ using FileTree = QMap<QString, QByteArray>;
 FileTree filesBelow(const QString& root);
 // Empty when the trees are equal; otherwise one line per path that differs.
 QString differences(const FileTree& expected, const FileTree& actual);
-
-// The window's message for a write that did not reach `file` (spelled as the program
-// spells it).
-Message writeFailure(const QString& file, bool permissionDenied);
 
 #ifndef Q_OS_WIN
 // A copy of the process and a file-size limit have no counterpart on Windows.

@@ -25,6 +25,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/UserInput.h"
@@ -250,7 +251,7 @@ TEST(ControlledFolder, TheHintNamesItForFilesInTheDocumentsFolderAlone) {
   const QString documents = test::knownFolder(FOLDERID_Documents);
   ASSERT_FALSE(documents.isEmpty());
   const QString career = documents + "\\SH3\\data\\cfg\\Careers\\Kaleun/careers.cfg";
-  const QString hint = "请检查文件是否只读，或以管理员身份运行本程序";
+  const QString hint = test::kReadOnlyHint;
   EXPECT_TRUE(inControlledFolder(career));
   EXPECT_EQ(
       EditorContext::permissionHint(career),

@@ -19,6 +19,7 @@
 #include "career/CareerEditor.h"
 #include "profile/ProfileStore.h"
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -219,7 +220,7 @@ TEST_F(WindowsCareerBackup, AFileThatCannotBeCopiedStopsTheSave) {
   test::click(window.control<QPushButton>("Command4"));
   CloseHandle(held);
 
-  EXPECT_EQ(window.messages.take(), std::vector<Message>({{"出错", "无法备份存档，修改未保存！"}}));
+  EXPECT_EQ(window.messages.take(), std::vector<Message>({test::kCareerNotBackedUp}));
   EXPECT_EQ(readBytes(careerFile()), careers_);
   EXPECT_EQ(readBytes(patrolFile()), patrols_);
   EXPECT_EQ(backupsOf("Kaleun"), QStringList()) << "no partial backup is left";

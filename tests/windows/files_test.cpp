@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "profile/ProfileStore.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "window/Form1.h"
@@ -157,7 +158,6 @@ TEST_F(WindowsFiles, ADeviceIsNoProfileFile) {
 
 // The window's one message for a failed write: with the hint where the file refused.
 TEST_F(WindowsFiles, AFailedWriteShowsItsMessageWithTheHintWhereItWasRefused) {
-  const QString hint = "请检查文件是否只读，或以管理员身份运行本程序";
   const struct {
     const char* name;
     QString file;
@@ -188,9 +188,7 @@ TEST_F(WindowsFiles, AFailedWriteShowsItsMessageWithTheHintWhereItWasRefused) {
     form.context().react(
         [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", c.file); });
 
-    QString text = "文件写入失败：" + c.file + "\r" + "修改未保存！";
-    if (c.hint) text += "\r" + hint;
-    EXPECT_EQ(messages.take(), std::vector<Message>{Message({"出错", text})});
+    EXPECT_EQ(messages.take(), std::vector<Message>{test::writeFailure(c.file, c.hint)});
     EXPECT_EQ(scratch.settings(), kSettings);
     SetFileAttributesW(native(scratch.settingsPath()), 0);
   }

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
@@ -118,9 +119,7 @@ TEST(WindowsStartup, AHiddenFolderNamedLikeTheBackupEndsStartUp) {
 
   EXPECT_EQ(runProgram(messages), 1);
 
-  const Message notFound{QStringLiteral("出错"),
-                         QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
-  EXPECT_EQ(messages.take(), std::vector<Message>{notFound});
+  EXPECT_EQ(messages.take(), std::vector<Message>{test::kNoGameFolder});
   EXPECT_EQ(shown.count(), 0);
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(game.settings(), kChangedSettings);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ChoiceWidgets.h"
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartupWatch.h"
@@ -308,9 +309,8 @@ TEST(VirtualStore, WithoutACopyARefusedWriteShowsTheHint) {
 
   test::click(form.control<ChoiceCheck>("Check1"));
 
-  const QString text = QStringLiteral("文件写入失败：./data/Cfg/basic.cfg\r修改未保存！\r") +
-                       "请检查文件是否只读，或以管理员身份运行本程序";
-  EXPECT_EQ(messages.take(), std::vector<Message>{Message({"出错", text})});
+  EXPECT_EQ(messages.take(),
+            std::vector<Message>{test::writeFailure(test::kSettingsInMessages, true)});
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), demoSettings());
   EXPECT_EQ(game.copiedFiles(), QStringList{});
 }

@@ -1,0 +1,42 @@
+// The messages the tests expect, spelled here once, as the player reads them. They are
+// written out rather than taken from the program's own texts: a wrong text there must fail.
+#pragma once
+
+#include <QString>
+
+#include "support/RecordedMessages.h"
+
+namespace brakvell::test {
+
+inline const QString kErrorTitle = QStringLiteral("出错");
+inline const QString kNoticeTitle = QStringLiteral("提示");
+inline const QString kInputErrorTitle = QStringLiteral("输入错误");
+
+// The settings file as the messages name it.
+inline const QString kSettingsInMessages = QStringLiteral("./data/Cfg/basic.cfg");
+inline const QString kWriteFailed = QStringLiteral("文件写入失败：");
+inline const QString kNotSaved = QStringLiteral("修改未保存！");
+inline const QString kReadOnlyHint = QStringLiteral("请检查文件是否只读，或以管理员身份运行本程序");
+
+// A failed write of `file` (as the message names it): "文件写入失败：<file>\r修改未保存！",
+// with the read-only hint when the system refused it for want of permission.
+inline Message writeFailure(const QString& file, bool permissionDenied = false) {
+  QString text = kWriteFailed + file + u'\r' + kNotSaved;
+  if (permissionDenied) text += u'\r' + kReadOnlyHint;
+  return {kErrorTitle, text};
+}
+
+// A count outside 1-20000, and one that is no number.
+inline const Message kCountRefused{kInputErrorTitle, QStringLiteral("请输入1-20000以内的数字")};
+inline const Message kNotANumber{kErrorTitle, QStringLiteral("输入错误,请输入1-20000以内的数字")};
+
+// A start without a game folder (or with a settings file that cannot be read).
+inline const Message kNoGameFolder{kErrorTitle,
+                                   QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
+// Command1 could not copy the backup back.
+inline const Message kRestoreFailed{
+    kErrorTitle, QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};
+// A career save refused because its backup could not be made.
+inline const Message kCareerNotBackedUp{kErrorTitle, QStringLiteral("无法备份存档，修改未保存！")};
+
+}  // namespace brakvell::test
