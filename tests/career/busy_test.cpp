@@ -13,6 +13,7 @@
 #include "profile/ProfileStore.h"
 #include "support/CareerFixtures.h"
 #include "support/HeldFiles.h"
+#include "support/StartedWindow.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -125,7 +126,7 @@ TEST_F(BusyCareer, TheProgramsLeftoverTemporaryFilesAreRemoved) {
                                career + "/careers.cfg.a1b2c3d4.tmp.txt"};
   for (const QString& file : leftovers + players) test::writeBytes(file, "x");
 
-  ASSERT_TRUE(window.form.startUp());
+  ASSERT_TRUE(test::startWindow(window));
   for (const QString& file : leftovers.first(2))
     EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
   for (const QString& file : leftovers.sliced(2))

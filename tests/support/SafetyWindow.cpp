@@ -1,4 +1,5 @@
 #include "support/SafetyWindow.h"
+#include "support/StartedWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +23,7 @@
 
 namespace brakvell::test {
 
-SafetyWindow::SafetyWindow() { EXPECT_TRUE(form.startUp()); }
+SafetyWindow::SafetyWindow() { EXPECT_TRUE(test::startWindow(form, messages)); }
 
 QString SafetyWindow::scratch() const { return QFileInfo(game.root()).path(); }
 

@@ -9,6 +9,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 #include "window/Form1.h"
@@ -34,7 +35,7 @@ class Restore : public ::testing::Test {
  protected:
   Restore() {
     game.setSettings(kFirstSettings);
-    EXPECT_TRUE(form.startUp());
+    EXPECT_TRUE(test::startWindow(form, messages));
     EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), kFirstSettings);
   }
 
@@ -73,7 +74,7 @@ TEST_F(Restore, ChangesNoControlUntilTheNextStart) {
   EXPECT_TRUE(fatigueOffBox->isChecked());
   test::RecordedMessages nextMessages;
   Form1 nextStart(nextMessages);
-  ASSERT_TRUE(nextStart.startUp());
+  ASSERT_TRUE(test::startWindow(nextStart, nextMessages));
   EXPECT_FALSE(nextStart.control<ChoiceCheck>("Check1")->isChecked());
 }
 

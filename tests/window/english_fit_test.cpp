@@ -20,6 +20,7 @@
 #include "app/ChoiceWidgets.h"
 #include "app/Language.h"
 #include "support/LanguageScope.h"
+#include "support/StartedWindow.h"
 #include "support/WindowTest.h"
 #include "window/WindowContents.h"
 #include "window/WindowFont.h"
@@ -84,7 +85,7 @@ class EnglishFits : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(english.english);
-    ASSERT_TRUE(form.startUp());
+    ASSERT_TRUE(test::startWindow(english.window));
     english.window.reach();
     // Each page shown once, as a player goes through them.
     for (int page = tabs->count() - 1; page >= 0; --page) {

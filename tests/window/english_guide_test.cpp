@@ -13,6 +13,7 @@
 #include "career/RestoreBackupDialog.h"
 #include "support/LanguageScope.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/WindowTest.h"
 #include "window/WindowContents.h"
 
@@ -44,7 +45,7 @@ class EnglishGuide : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(english);
-    ASSERT_TRUE(window.form.startUp());
+    ASSERT_TRUE(test::startWindow(window));
     window.reach();
     section = englishSection();
     ASSERT_FALSE(section.isEmpty());

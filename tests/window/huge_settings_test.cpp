@@ -9,6 +9,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/StartupWatch.h"
 #include "support/UserInput.h"
 #include "window/Form1.h"
@@ -60,8 +61,7 @@ TEST_P(HugeSettings, ReadsAsEmptyAndRefusesWritesBesideABackup) {
   test::writeBytes(game.path("data/cfg/basic.baa"), kSettings);
   Form1 form(messages);
 
-  ASSERT_TRUE(form.startUp());
-  EXPECT_EQ(messages.take(), std::vector<Message>{});
+  ASSERT_TRUE(test::startWindow(form, messages, {}));
   ChoiceCheck* fatigueOff = form.control<ChoiceCheck>("Check1");
   EXPECT_FALSE(fatigueOff->isChecked()) << "no value was read, so none was written";
   expectUnchanged();

@@ -26,6 +26,7 @@
 #include "profile/ProfileStore.h"
 #include "support/ExpectedMessages.h"
 #include "support/LanguageScope.h"
+#include "support/StartedWindow.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
 #include "window/WindowFont.h"
@@ -111,7 +112,7 @@ std::map<QString, QStringList> data(Form1& form) {
 class LanguageSwitch : public test::WindowTest<> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(window.form.startUp());
+    ASSERT_TRUE(test::startWindow(window));
     window.reach();
     // The saves page's warning blinks: held shown, so that every reading of the window sees
     // the same captions however slowly the test runs.
@@ -337,7 +338,7 @@ TEST_F(LanguageSwitch, TheChoiceHoldsAtTheNextStartOverTheSystemsLanguage) {
 TEST_F(LanguageSwitch, AWindowMadeInEnglishIsEnglishFromTheStart) {
   ASSERT_TRUE(setLanguage(Language::English));
   test::ScratchWindow next;
-  ASSERT_TRUE(next.form.startUp());
+  ASSERT_TRUE(test::startWindow(next));
   next.reach();
   EXPECT_EQ(switchOf(next.form)->text(), "中文");
   for (const auto& [name, text] : captions(next.form)) {

@@ -18,6 +18,7 @@
 
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/WindowTest.h"
 #include "window/RunningGame.h"
 
@@ -318,9 +319,7 @@ TEST_F(RunningGameWindow, AProgramFromTheGameFolderGetsOneMessageAndTheStartGoes
   StandIn game(window.game.path("Game.exe"), {"60"}, QDir::rootPath());
   ASSERT_TRUE(becomesRunning(window.game.root()));
 
-  ASSERT_TRUE(window.form.startUp());
-
-  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRunning});
+  ASSERT_TRUE(test::startWindow(window, {kRunning}));
   EXPECT_FALSE(window.control<QLabel>("Label9")->text().isEmpty());
 }
 
@@ -331,9 +330,7 @@ TEST_F(RunningGameWindow, TwoProgramsFromTheGameFolderStillGetOneMessage) {
   StandIn launcher(window.game.path("tools/Launcher.exe"), {"60"}, window.game.root());
   ASSERT_TRUE(becomesRunning(window.game.root()));
 
-  ASSERT_TRUE(window.form.startUp());
-
-  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRunning});
+  ASSERT_TRUE(test::startWindow(window, {kRunning}));
 }
 
 TEST_F(RunningGameWindow, AShellStandingInTheGameFolderGetsNone) {
@@ -344,9 +341,7 @@ TEST_F(RunningGameWindow, AShellStandingInTheGameFolderGetsNone) {
   ASSERT_EQ(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(shell.pid())).canonicalFilePath(),
             QFileInfo(window.game.root()).canonicalFilePath());
 
-  ASSERT_TRUE(window.form.startUp());
-
-  EXPECT_TRUE(window.messages.take().empty());
+  ASSERT_TRUE(test::startWindow(window));
 }
 
 TEST_F(RunningGameWindow, AProgramFromAnotherFolderGetsNone) {
@@ -356,9 +351,7 @@ TEST_F(RunningGameWindow, AProgramFromAnotherFolderGetsNone) {
   StandIn elsewhere(other + "/Game.exe", {"60"}, window.game.root());
   ASSERT_TRUE(becomesRunning(other));
 
-  ASSERT_TRUE(window.form.startUp());
-
-  EXPECT_TRUE(window.messages.take().empty());
+  ASSERT_TRUE(test::startWindow(window));
 }
 
 TEST(RunningGame, CountsAnExeNamedAsAUnixPathAtAnyDepth) {

@@ -14,6 +14,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
@@ -79,7 +80,7 @@ TEST_P(StartupFatigue, SetsCheck1AndLeavesAnExistingBackupAlone) {
   int replacements = 0;
   form.context().profile().setReplaceObserver([&](const QString&) { ++replacements; });
 
-  ASSERT_TRUE(form.startUp());
+  ASSERT_TRUE(test::startWindow(form, messages));
 
   EXPECT_EQ(form.control<ChoiceCheck>("Check1")->isChecked(), c.checked);
   EXPECT_EQ(game.settings(), c.checked ? kSwitchedOff : settings(c.factor60, c.fatigueOff));
@@ -109,7 +110,7 @@ TEST(Startup, PutsTheInstructionTextsOnPage3) {
   test::RecordedMessages messages;
   Form1 form(messages);
 
-  ASSERT_TRUE(form.startUp());
+  ASSERT_TRUE(test::startWindow(form, messages));
 
   EXPECT_EQ(form.control<QLabel>("Label9")->text(),
             QStringLiteral("这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文"
@@ -131,7 +132,7 @@ TEST(Startup, FirstStartBacksUpTheFileBeforeTheFatigueStepWrites) {
   test::RecordedMessages messages;
   Form1 form(messages);
 
-  ASSERT_TRUE(form.startUp());
+  ASSERT_TRUE(test::startWindow(form, messages));
 
   EXPECT_TRUE(form.control<ChoiceCheck>("Check1")->isChecked());
   EXPECT_EQ(game.settings(), kSwitchedOff);

@@ -17,6 +17,7 @@
 
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/WindowTest.h"
 #include "window/Form1.h"
 #include "window/RunningGame.h"
@@ -187,9 +188,7 @@ TEST_F(OtherPrefix, TheStartUpSaysThatTheGameIsRunning) {
   test::RecordedMessages messages;
   Form1 form(messages);
 
-  ASSERT_TRUE(form.startUp());
-
-  EXPECT_EQ(messages.take(), std::vector<Message>{kRunning});
+  ASSERT_TRUE(test::startWindow(form, messages, {kRunning}));
 }
 
 // The game folder as the program may be given it: short names, Wine's spelling of its Unix path.
@@ -220,9 +219,7 @@ TEST_F(RunningGameWindow, AProgramFromTheGameFolderGetsOneMessageAndTheStartGoes
   StandIn game(window.game.path("Game.exe"));
   ASSERT_TRUE(becomesRunning(window.game.root()));
 
-  ASSERT_TRUE(window.form.startUp());
-
-  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRunning});
+  ASSERT_TRUE(test::startWindow(window, {kRunning}));
   EXPECT_FALSE(window.control<QLabel>("Label9")->text().isEmpty());
 }
 
@@ -232,9 +229,7 @@ TEST_F(RunningGameWindow, AProgramFromAnotherFolderGetsNone) {
   StandIn elsewhere(other + "/Game.exe");
   ASSERT_TRUE(becomesRunning(other));
 
-  ASSERT_TRUE(window.form.startUp());
-
-  EXPECT_TRUE(window.messages.take().empty());
+  ASSERT_TRUE(test::startWindow(window));
 }
 
 TEST(RunningGame, CountsAProgramAtAnyDepthWhateverTheLetterCase) {

@@ -11,6 +11,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/StartupWatch.h"
 #include "support/UserInput.h"
 #include "window/Form1.h"
@@ -83,7 +84,7 @@ TEST_P(BackupWithAttributes, IsWhatCommand1Restores) {
   QStringList replaced;
   form.context().profile().setReplaceObserver(
       [&](const QString& path) { replaced.append(QFileInfo(path).fileName()); });
-  ASSERT_TRUE(form.startUp());
+  ASSERT_TRUE(test::startWindow(form, messages));
   EXPECT_EQ(replaced, QStringList{}) << "start-up copies nothing";
 
   test::click(form.control<QPushButton>("Command1"));

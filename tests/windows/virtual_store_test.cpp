@@ -20,6 +20,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/StartupWatch.h"
 #include "support/UserInput.h"
 #include "window/Form1.h"
@@ -139,7 +140,7 @@ QByteArray editedAsAPlayer(const QByteArray& settings) {
   game.setSettings(settings);
   test::RecordedMessages messages;
   Form1 form(messages);
-  EXPECT_TRUE(form.startUp());
+  EXPECT_TRUE(test::startWindow(form, messages));
   editAsAPlayer(form);
   EXPECT_EQ(messages.take(), std::vector<Message>{});
   return game.settings();
@@ -178,8 +179,7 @@ TEST_P(ProtectedGameWithCopies, TheEditsAndTheRestoreGoIntoTheCopy) {
   const QByteArray edited = editedAsAPlayer(kSettingsCopy);
   ASSERT_NE(edited, kSettingsCopy);
   Form1 form(messages);
-  ASSERT_TRUE(form.startUp());
-  EXPECT_EQ(messages.take(), std::vector<Message>{copiesMessage(game)});
+  ASSERT_TRUE(test::startWindow(form, messages, {copiesMessage(game)}));
 
   EXPECT_EQ(editAsAPlayer(form), "120") << "the copy's count";
 
@@ -209,8 +209,7 @@ TEST_P(ProtectedGameWithCopies, AnotherSpellingOfTheGameFolderFindsTheSameCopies
     SCOPED_TRACE(spelled.toStdString());
     ASSERT_TRUE(QDir::setCurrent(spelled));
     Form1 form(messages);
-    ASSERT_TRUE(form.startUp());
-    EXPECT_EQ(messages.take(), std::vector<Message>{copiesMessage(game)});
+    ASSERT_TRUE(test::startWindow(form, messages, {copiesMessage(game)}));
     EXPECT_TRUE(form.context().profile().usesCopy("./data/Cfg/basic.cfg"));
   }
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), demoSettings());
@@ -237,8 +236,7 @@ TEST_P(HiddenCopy, OfTheSettingsIsTheFileTheEditorEdits) {
   test::RecordedMessages messages;
   Form1 form(messages);
 
-  ASSERT_TRUE(form.startUp());
-  EXPECT_EQ(messages.take(), std::vector<Message>{copiesMessage(game)});
+  ASSERT_TRUE(test::startWindow(form, messages, {copiesMessage(game)}));
   EXPECT_EQ(readBytes(game.copy("data/cfg/basic.baa")), kSettingsCopy);
   EXPECT_EQ(editAsAPlayer(form), "120") << "the copy's count";
 
@@ -271,8 +269,7 @@ void expectTheGameFolderUsed(GameWithCopies& game) {
   test::RecordedMessages messages;
   Form1 form(messages);
 
-  ASSERT_TRUE(form.startUp());
-  EXPECT_EQ(messages.take(), std::vector<Message>{});
+  ASSERT_TRUE(test::startWindow(form, messages));
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.baa")), demoSettings());
 
   EXPECT_EQ(editAsAPlayer(form), "110") << "the game folder's count";
@@ -305,7 +302,7 @@ TEST(VirtualStore, WithoutACopyARefusedWriteShowsTheHint) {
   writeBytes(game.real("data/cfg/basic.baa"), demoSettings());
   test::RecordedMessages messages;
   Form1 form(messages);
-  ASSERT_TRUE(form.startUp());
+  ASSERT_TRUE(test::startWindow(form, messages));
 
   test::click(form.control<ChoiceCheck>("Check1"));
 
