@@ -1,7 +1,5 @@
 #include "window/SettingsBackup.h"
 
-#include <QCoreApplication>
-
 #include <QPushButton>
 
 #include "app/EditorContext.h"
@@ -11,7 +9,7 @@ namespace brakvell {
 
 SettingsBackup::SettingsBackup(EditorContext& context) : context_(context) {
   context_.onClick(context_.control<QPushButton>(QStringLiteral("Command1")),
-                   [this] { restore(); });
+                   [this] { restorePressed(); });
 }
 
 // Any file of that name is the backup, hidden, system or read-only: a copy over a hidden
@@ -24,12 +22,10 @@ bool SettingsBackup::makeIfMissing(bool* busy) {
 
 // No question and no refresh: later reactions read the restored file afresh. A failed
 // copy leaves the settings file as it was, and the user is told so.
-void SettingsBackup::restore() {
+void SettingsBackup::restorePressed() {
   if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile))
-    context_.messages().show(
-        QCoreApplication::translate("SettingsBackup", "出错"),
-        QCoreApplication::translate("SettingsBackup",
-                                    "恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
+    context_.messages().show(tr("出错"),
+                             tr("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
 }
 
 }  // namespace brakvell

@@ -1,11 +1,15 @@
 // The settings backup basic.baa: made at the first start, restored by Command1.
 #pragma once
 
+#include <QCoreApplication>
+
 namespace brakvell {
 
 class EditorContext;
 
 class SettingsBackup {
+  Q_DECLARE_TR_FUNCTIONS(SettingsBackup)
+
  public:
   explicit SettingsBackup(EditorContext& context);
 
@@ -15,7 +19,7 @@ class SettingsBackup {
   bool makeIfMissing(bool* busy = nullptr);
 
  private:
-  void restore();
+  void restorePressed();
 
   EditorContext& context_;
 };

@@ -5,9 +5,11 @@
 #include "profile/BusyRetry.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
+#include "support/ExpectedMessages.h"
 #include "support/HeldFiles.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -272,16 +274,10 @@ TEST(BusyWindow, AtTheFirstStartAHeldSettingsFileIsReportedAsInUse) {
     HeldFiles held;
     held.hold("basic.cfg", FileOperation::Read, busyTries);
 
-    const bool started = form.startUp();
-
     const bool forGood = busyTries == HeldFiles::kForGood;
-    EXPECT_EQ(started, !forGood);
     const std::vector<Message> expected =
-        forGood ? std::vector<Message>{{"出错",
-                                        "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或"
-                                        "游戏）：./data/cfg/basic.cfg\r请稍后再启动本程序。"}}
-                : std::vector<Message>{};
-    EXPECT_EQ(messages.take(), expected);
+        forGood ? std::vector<Message>{test::kSettingsInUseAtStart} : std::vector<Message>{};
+    EXPECT_EQ(test::startWindow(form, messages, expected), !forGood);
     EXPECT_EQ(QFileInfo::exists(game.path("data/cfg/basic.baa")), !forGood);
   }
 }

@@ -6,6 +6,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/UserInput.h"
 
 #include <QDir>
@@ -197,9 +198,7 @@ TEST(DurableWindow, AFailedSyncOfTheFirstBackupEndsTheStartUp) {
   test::RecordedMessages messages;
   Form1 form(messages);
   form.context().profile().setFolderSync([](const QString&) { return QStringLiteral("no disk"); });
-  EXPECT_FALSE(form.startUp());
-  const test::Message notFound = test::kNoGameFolder;
-  EXPECT_EQ(messages.take(), std::vector<test::Message>{notFound});
+  EXPECT_FALSE(test::startWindow(form, messages, {test::kNoGameFolder}));
   // The copy is there, but the start-up does not count on it.
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), game.settings());
 }

@@ -33,6 +33,10 @@ inline const Message kNotANumber{kErrorTitle, QStringLiteral("输入错误,请�
 // A start without a game folder (or with a settings file that cannot be read).
 inline const Message kNoGameFolder{kErrorTitle,
                                    QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
+// A start on a settings file that another program held all the while.
+inline const Message kSettingsInUseAtStart{
+    kErrorTitle, QStringLiteral("文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）："
+                                "./data/cfg/basic.cfg\r请稍后再启动本程序。")};
 // Command1 could not copy the backup back.
 inline const Message kRestoreFailed{
     kErrorTitle, QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "app/ChoiceWidgets.h"
@@ -18,6 +19,7 @@
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
+#include "support/WindowTest.h"
 #include "window/Form1.h"
 #include "window/Program.h"
 
@@ -217,6 +219,24 @@ TEST(Startup, EndsWithTheMessageWhenTheBackupCannotBeWritten) {
   EXPECT_EQ(game.settings(), settings("-0.1"));
 }
 #endif
+
+// The tests' own start: a message it was not told of fails the test, as one it was told of
+// that does not come; the messages it was told of pass.
+TEST(StartWindow, FailsOnAStartUpMessageNotDeclared) {
+  test::ScratchWindow window(ScratchGame::Contents::Empty);  // no settings file
+  EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(test::startWindow(window)), "the start-up's messages");
+}
+
+TEST(StartWindow, FailsOnADeclaredMessageThatDoesNotCome) {
+  test::ScratchWindow window;
+  EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(test::startWindow(window, {test::kNoGameFolder})),
+                          "the start-up's messages");
+}
+
+TEST(StartWindow, PassesOnTheDeclaredMessages) {
+  test::ScratchWindow window(ScratchGame::Contents::Empty);
+  EXPECT_FALSE(test::startWindow(window, {test::kNoGameFolder}));
+}
 
 }  // namespace
 }  // namespace brakvell

@@ -28,6 +28,7 @@
 #include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
+#include "support/StartedWindow.h"
 #include "support/UserInput.h"
 #include "window/Form1.h"
 
@@ -192,10 +193,7 @@ TEST_F(HeldByAnother, AtTheFirstStartAHeldSettingsFileIsInUseNotMissing) {
   test::RecordedMessages messages;
   Form1 form{messages};
   form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
-  EXPECT_FALSE(form.startUp());
-  EXPECT_EQ(messages.take(),
-            std::vector<Message>({{"出错", EditorContext::inUseLine("./data/cfg/basic.cfg") +
-                                               "\r请稍后再启动本程序。"}}));
+  EXPECT_FALSE(test::startWindow(form, messages, {test::kSettingsInUseAtStart}));
   EXPECT_FALSE(QFileInfo::exists(game.path("data/cfg/basic.baa")));
 }
 
