@@ -25,54 +25,6 @@ namespace {
 
 constexpr int kMaxRecords = 100;
 
-// The keys of one record in the order they are read, checked and written; AssignQual
-// (Check2) follows them. A row without a bound is not checked.
-struct RecordKey {
-  const char* control;
-  const char* key;
-  bool inCareerFile;
-  int upperBound;         // 0: not checked
-  const char* firstLine;  // a source text
-};
-
-constexpr RecordKey kRecordKeys[] = {
-    {"Text5", "Renown", true, 300000, QT_TRANSLATE_NOOP("CareerEditor", "“声望”数据输入错误！")},
-    {"Text6", "PromotionsNb", false, 99, QT_TRANSLATE_NOOP("CareerEditor", "“晋升”数据输入错误！")},
-    {"Text7", "NbMedalsWounded", false, 0, nullptr},
-    {"Text8", "NbMedalsUboat", false, 99,
-     QT_TRANSLATE_NOOP("CareerEditor", "“U艇战斗徽章”数据输入错误！")},
-    {"Text9", "NbMedalsFront", false, 99,
-     QT_TRANSLATE_NOOP("CareerEditor", "“U艇合作勋章”数据输入错误！")},
-    {"Text10", "NbMedalsKnights", false, 99,
-     QT_TRANSLATE_NOOP("CareerEditor", "“骑士十字勋章”数据输入错误！")},
-    {"Text11", "NbMedalsGerman", false, 99,
-     QT_TRANSLATE_NOOP("CareerEditor", "“德意志金十字勋章”数据输入错误！")},
-    {"Text12", "NbMedals1stCross", false, 99,
-     QT_TRANSLATE_NOOP("CareerEditor", "“一级铁十字勋章”数据输入错误！")},
-    {"Text13", "NbMedals2ndCross", false, 99,
-     QT_TRANSLATE_NOOP("CareerEditor", "“二级铁十字勋章”数据输入错误！")},
-};
-
-const QString kAssignQualKey = QStringLiteral("AssignQual");
-
-// The record keys of one file, in their order.
-QStringList keysIn(bool careerFile) {
-  QStringList keys;
-  for (const RecordKey& row : kRecordKeys)
-    if (row.inCareerFile == careerFile) keys.append(QLatin1String(row.key));
-  return keys;
-}
-
-const QStringList& careerKeys() {
-  static const QStringList keys = keysIn(true);
-  return keys;
-}
-
-const QStringList& patrolKeys() {
-  static const QStringList keys = keysIn(false) << kAssignQualKey;
-  return keys;
-}
-
 // Puts `record`'s number into a section name made by recordSection().
 void setRecordNumber(QString& section, int record) {
   QChar* digits = section.data() + section.size() - 3;
@@ -88,10 +40,51 @@ QString recordSection(QLatin1StringView prefix, int record) {
   return section;
 }
 
+const QString kAssignQualKey = QStringLiteral("AssignQual");
+
 const auto kPatrolPrefix = QLatin1StringView("PATROL");
 const auto kCareerPrefix = QLatin1StringView("CAREER");
 
 }  // namespace
+
+// The keys of one record in the order they are read, checked and written; AssignQual
+// (Check2) follows them. A row without a bound is not checked.
+struct CareerEditor::RecordKey {
+  const char* control;
+  const char* key;
+  bool inCareerFile;
+  int upperBound;         // 0: not checked
+  const char* firstLine;  // a source text
+};
+
+const CareerEditor::RecordKey CareerEditor::kRecordKeys[] = {
+    {"Text5", "Renown", true, 300000, QT_TR_NOOP("“声望”数据输入错误！")},
+    {"Text6", "PromotionsNb", false, 99, QT_TR_NOOP("“晋升”数据输入错误！")},
+    {"Text7", "NbMedalsWounded", false, 0, nullptr},
+    {"Text8", "NbMedalsUboat", false, 99, QT_TR_NOOP("“U艇战斗徽章”数据输入错误！")},
+    {"Text9", "NbMedalsFront", false, 99, QT_TR_NOOP("“U艇合作勋章”数据输入错误！")},
+    {"Text10", "NbMedalsKnights", false, 99, QT_TR_NOOP("“骑士十字勋章”数据输入错误！")},
+    {"Text11", "NbMedalsGerman", false, 99, QT_TR_NOOP("“德意志金十字勋章”数据输入错误！")},
+    {"Text12", "NbMedals1stCross", false, 99, QT_TR_NOOP("“一级铁十字勋章”数据输入错误！")},
+    {"Text13", "NbMedals2ndCross", false, 99, QT_TR_NOOP("“二级铁十字勋章”数据输入错误！")},
+};
+
+QStringList CareerEditor::keysIn(bool careerFile) {
+  QStringList keys;
+  for (const RecordKey& row : kRecordKeys)
+    if (row.inCareerFile == careerFile) keys.append(QLatin1String(row.key));
+  return keys;
+}
+
+const QStringList& CareerEditor::careerKeys() {
+  static const QStringList keys = keysIn(true);
+  return keys;
+}
+
+const QStringList& CareerEditor::patrolKeys() {
+  static const QStringList keys = keysIn(false) << kAssignQualKey;
+  return keys;
+}
 
 CareerEditor::CareerEditor(EditorContext& context)
     : context_(context),

@@ -59,7 +59,15 @@ class CareerEditor {
   void relistRecords();
 
  private:
+  // One key of a record: its box, its file and its bound.
+  struct RecordKey;
+  static const RecordKey kRecordKeys[];
+  // The record keys of one file, in their order; the patrol file's end with AssignQual.
+  static QStringList keysIn(bool careerFile);
+  static const QStringList& careerKeys();
+  static const QStringList& patrolKeys();
   static const QStringList& recordEntries();
+
   void careerChosen();  // choice in Combo15
   void recordChosen();  // choice in List2
   // Reads the record into the boxes and Check2, keeping the values as read.
