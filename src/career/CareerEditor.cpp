@@ -1,7 +1,5 @@
 #include "career/CareerEditor.h"
 
-#include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
