@@ -500,7 +500,7 @@ void registerAll() {
       const QString tail = QStringLiteral("%1/%2").arg(reaction.name, sizeName(reaction, size));
       // The career reactions also with ten backups of earlier runs, which the restore button
       // looks at after each of them.
-      for (int earlier : reaction.career ? std::vector{0, CareerBackups::kept} : std::vector{0}) {
+      for (int earlier : reaction.career ? std::vector{0, CareerBackups::kKept} : std::vector{0}) {
         const QString name = earlier ? tail + QStringLiteral("_10backups") : tail;
         benchmark::RegisterBenchmark(qPrintable("Reaction/" + name), runReaction, reaction, size,
                                      earlier)

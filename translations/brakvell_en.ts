@@ -59,6 +59,13 @@
         <source>所有数据未保存！</source>
         <translation>Nothing was saved.</translation>
     </message>
+</context>
+<context>
+    <name>CareerRestore</name>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
     <message>
         <source>存档文件夹无法使用：%1<byte value="xd"/>存档未恢复！</source>
         <translation>The career folder cannot be used: %1<byte value="xd"/>The career was not restored.</translation>

@@ -7,6 +7,15 @@
 
 namespace brakvell {
 
+namespace {
+
+// This file's texts, in a context of their own.
+struct ChangedOnDisk {
+  Q_DECLARE_TR_FUNCTIONS(ChangedOnDisk)
+};
+
+}  // namespace
+
 bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringList& keys,
                    const QStringList& shown, const QString& file) {
   if (profile.readValues(section, keys, file) == shown) return false;
@@ -15,9 +24,8 @@ bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringL
 }
 
 void showChangedOnDisk(Messages& messages) {
-  messages.show(QCoreApplication::translate("ChangedOnDisk", "提示"),
-                QCoreApplication::translate(
-                    "ChangedOnDisk", "存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"));
+  messages.show(ChangedOnDisk::tr("提示"),
+                ChangedOnDisk::tr("存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"));
 }
 
 }  // namespace brakvell

@@ -19,16 +19,16 @@ namespace brakvell {
 
 namespace {
 
-const QString stampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
 
 // The numbers a marker of the program holds. It makes one backup per career and run, so a
 // thousand million outlast any player: a number beyond was written by hand, and taking it
 // would leave the backups after it no room to count up.
-constexpr qint64 firstNumber = 1;
-constexpr qint64 lastNumber = 1'000'000'000;
+constexpr qint64 kFirstNumber = 1;
+constexpr qint64 kLastNumber = 1'000'000'000;
 // The marker of a backup being made or removed holds this key instead of a number: never
 // listed, dropped by a later pruning.
-const QString unfinishedKey = QStringLiteral("Unfinished");
+const QString kUnfinishedKey = QStringLiteral("Unfinished");
 
 // The names this program gives its backup folders.
 bool isStampName(const QString& name) {
@@ -41,7 +41,7 @@ bool isStampName(const QString& name) {
 bool isFree(const QString& path) { return !QFileInfo::exists(path) && !isLinkAt(path); }
 
 QString newBackupName(const QDir& careerBackups, const QDateTime& now) {
-  const QString stamp = now.toString(stampFormat);
+  const QString stamp = now.toString(kStampFormat);
   QString name = stamp;
   for (int n = 2; !isFree(careerBackups.filePath(name)); ++n)
     name = stamp + u'_' + QString::number(n);
@@ -68,7 +68,7 @@ struct MadeBackup {
 std::optional<qint64> backupNumber(const QString& text) {
   bool ok = false;
   const qint64 number = text.trimmed().toLongLong(&ok);
-  if (!ok || number < firstNumber || number > lastNumber) return std::nullopt;
+  if (!ok || number < kFirstNumber || number > kLastNumber) return std::nullopt;
   return number;
 }
 
@@ -113,11 +113,11 @@ std::optional<MadeBackup> madeBackup(ProfileStore& profile, const QDir& careerBa
   if (!isStampName(name) || !isFolderIn(careerBackups, name)) return std::nullopt;
   const QDir folder(careerBackups.filePath(name));
   if (!holdsOnly(folder, own)) return std::nullopt;
-  const QString marker = folder.filePath(CareerBackups::markerFile);
+  const QString marker = folder.filePath(CareerBackups::kMarkerFile);
   if (isFree(marker)) return MadeBackup{name, std::nullopt};
   if (!profile.isPlainFile(marker)) return std::nullopt;
-  const QStringList values = profile.readValues(CareerBackups::markerSection,
-                                                {CareerBackups::markerKey, unfinishedKey}, marker);
+  const QStringList values = profile.readValues(
+      CareerBackups::kMarkerSection, {CareerBackups::kMarkerKey, kUnfinishedKey}, marker);
   if (const std::optional<qint64> number = backupNumber(values[0])) return MadeBackup{name, number};
   if (values[0].isEmpty() && values[1] == u"1") return MadeBackup{name, std::nullopt, true};
   return std::nullopt;
@@ -151,12 +151,12 @@ qint64 nextNumber(const std::vector<MadeBackup>& made) {
 }
 
 QByteArray markerBytes(qint64 number) {
-  return "[" + CareerBackups::markerSection.toLatin1() + "]\r\n" +
-         CareerBackups::markerKey.toLatin1() + "=" + QByteArray::number(number) + "\r\n";
+  return "[" + CareerBackups::kMarkerSection.toLatin1() + "]\r\n" +
+         CareerBackups::kMarkerKey.toLatin1() + "=" + QByteArray::number(number) + "\r\n";
 }
 
 QByteArray unfinishedMarker() {
-  return "[" + CareerBackups::markerSection.toLatin1() + "]\r\n" + unfinishedKey.toLatin1() +
+  return "[" + CareerBackups::kMarkerSection.toLatin1() + "]\r\n" + kUnfinishedKey.toLatin1() +
          "=1\r\n";
 }
 
@@ -168,10 +168,10 @@ bool removeBackup(ProfileStore& profile, const QDir& careerBackups, const QStrin
                   const QStringList& own) {
   const QDir folder(careerBackups.filePath(name));
   if (!isFolderIn(careerBackups, name) || !holdsOnly(folder, own)) return false;
-  const QString marker = folder.filePath(CareerBackups::markerFile);
+  const QString marker = folder.filePath(CareerBackups::kMarkerFile);
   if (!profile.writeFile(marker, unfinishedMarker())) return false;
   for (const QFileInfo& entry : entriesOf(folder))
-    if (entry.fileName() != CareerBackups::markerFile && !removeProfileFile(entry.filePath()))
+    if (entry.fileName() != CareerBackups::kMarkerFile && !removeProfileFile(entry.filePath()))
       return false;
   return removeProfileFile(marker) && removeFolder(folder.path());
 }
@@ -195,19 +195,19 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
                                                        const QString& careerFile,
                                                        const QString& patrolFile) {
   const QDir careerBackups(root() + u'/' + career);
-  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   std::vector<Backup> out;
   const std::vector<MadeBackup> backups = wholeBackups(madeBackups(profile_, careerBackups, own));
   for (auto it = backups.rbegin(); it != backups.rend(); ++it)
     out.push_back({it->name, careerBackups.filePath(it->name),
-                   QDateTime::fromString(it->name.left(stampFormat.size()), stampFormat)});
+                   QDateTime::fromString(it->name.left(kStampFormat.size()), kStampFormat)});
   return out;
 }
 
 bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
                             const QString& patrolFile) {
   const QDir careerBackups(root() + u'/' + career);
-  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   const QStringList names = backupFolderNames(careerBackups);
   return std::any_of(names.begin(), names.end(), [&](const QString& name) {
     const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
@@ -223,16 +223,16 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
     if (profile_.fileExists(file)) files.append(file);
   if (!files.isEmpty()) {
     const QDir careerBackups(root() + u'/' + career);
-    const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), markerFile};
+    const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
     // Listed before the new one exists, so that it can never be among those dropped.
     const std::vector<MadeBackup> listed = madeBackups(profile_, careerBackups, own);
     const std::vector<MadeBackup> earlier = wholeBackups(listed);
     qint64 number = nextNumber(earlier);
-    if (number > lastNumber) {
+    if (number > kLastNumber) {
       // Only a marker written by hand gets here: the backups are numbered afresh, in
       // their order.
       for (size_t i = 0; i < earlier.size(); ++i)
-        if (!profile_.writeFile(careerBackups.filePath(earlier[i].name) + u'/' + markerFile,
+        if (!profile_.writeFile(careerBackups.filePath(earlier[i].name) + u'/' + kMarkerFile,
                                 markerBytes(qint64(i) + 1)))
           return false;
       number = qint64(earlier.size()) + 1;
@@ -242,10 +242,10 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
     if (!makeFolders(folder)) return false;
     // Unfinished until its marker gets its number, last: a folder with a number holds a
     // whole backup.
-    bool made = profile_.writeFile(folder + u'/' + markerFile, unfinishedMarker());
+    bool made = profile_.writeFile(folder + u'/' + kMarkerFile, unfinishedMarker());
     for (const QString& file : files)
       made = made && profile_.copyFile(file, folder + u'/' + fileNameOf(file));
-    made = made && profile_.writeFile(folder + u'/' + markerFile, markerBytes(number));
+    made = made && profile_.writeFile(folder + u'/' + kMarkerFile, markerBytes(number));
     if (!made) {
       removeBackup(profile_, careerBackups, name, own);
       return false;
@@ -255,7 +255,7 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
       if (backup.unfinished) removeBackup(profile_, careerBackups, backup.name, own);
     // Never through a career's backup folder that is itself a link: what lies behind it is
     // not the program's to remove.
-    qsizetype surplus = isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kept;
+    qsizetype surplus = isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kKept;
     for (size_t i = 0; i < earlier.size() && surplus > 0; ++i) {
       if (earlier[i].name == pinned) continue;
       removeBackup(profile_, careerBackups, earlier[i].name, own);

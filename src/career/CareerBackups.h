@@ -14,12 +14,12 @@ class ProfileStore;
 
 class CareerBackups {
  public:
-  static constexpr int kept = 10;  // backups kept per career, the last made
+  static constexpr int kKept = 10;  // backups kept per career, the last made
   // In each backup folder the program made: the backup's number, counting up per career.
   // The order of the backups is this number's, whatever the clock said.
-  inline static const QString markerFile = QStringLiteral("backup.ini");
-  inline static const QString markerSection = QStringLiteral("BACKUP");
-  inline static const QString markerKey = QStringLiteral("Number");
+  inline static const QString kMarkerFile = QStringLiteral("backup.ini");
+  inline static const QString kMarkerSection = QStringLiteral("BACKUP");
+  inline static const QString kMarkerKey = QStringLiteral("Number");
 
   // `now` names the folders (the date and time a player restores by).
   explicit CareerBackups(ProfileStore& profile,
@@ -31,7 +31,7 @@ class CareerBackups {
 
   // Copies `careerFile` and `patrolFile` into a new folder root()/<career>/<date and
   // time>/ unless this run has done so for `career` already, then drops the first made
-  // beyond `kept`, never the one just made. Every file there is copied, hidden or not; a
+  // beyond `kKept`, never the one just made. Every file there is copied, hidden or not; a
   // file that does not exist has nothing to keep and is left out. Returns false, leaving
   // no partial backup, when any copy could not be made.
   //
@@ -43,7 +43,7 @@ class CareerBackups {
   bool makeOnce(const QString& career, const QString& careerFile, const QString& patrolFile);
 
   // A backup as makeOnce() makes it, whatever this run made before: a restore keeps what
-  // it replaces. The backups dropped beyond `kept` pass over the one named `pinned`.
+  // it replaces. The backups dropped beyond `kKept` pass over the one named `pinned`.
   bool make(const QString& career, const QString& careerFile, const QString& patrolFile,
             const QString& pinned = {});
 

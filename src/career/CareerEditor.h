@@ -1,6 +1,8 @@
-// Career saves: career folders, patrol list, record view and checked save.
+// Career saves: career folders, patrol list, record view and checked save (the restore from
+// a backup: CareerRestore.h; the warning's blink: WarningBlink.h).
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +11,8 @@
 
 #include "career/CareerBackups.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace brakvell {
 
@@ -20,10 +20,14 @@ class EditorContext;
 class ChoiceCheck;
 class ChoiceCombo;
 class ChoiceList;
+class CareerRestore;
 class DocumentsFolder;
 class FolderListing;
+class WarningBlink;
 
 class CareerEditor {
+  Q_DECLARE_TR_FUNCTIONS(CareerEditor)
+
  public:
   explicit CareerEditor(EditorContext& context);
   ~CareerEditor();
@@ -44,24 +48,33 @@ class CareerEditor {
   // The patrol list's entries in the window's language, its selection kept.
   void retranslate();
 
- private:
-  void chooseCareer();  // choice in Combo15
-  void chooseRecord();  // choice in List2
-  // Reads the record into the boxes and Check2, keeping the values as read.
-  void showRecord(int record);
-  void readRecord(int record);
-  void save();   // press of Command4
-  void blink();  // tick of Timer1
-  bool valuesInRange();
+  // The career chosen last, as Combo15 shows it.
+  QString careerName() const;
+  // The lookup of career folders the scan uses.
+  const FolderListing& listing() const { return *listing_; }
   // The number of records the patrol list shows for `patrolFile`.
   int recordCount(const QString& patrolFile);
   // Lists the chosen career's records afresh; the record chosen before is shown again
   // when it is still there.
   void relistRecords();
-  void chooseBackup();  // press of RestoreBackupButton
-  void restore(const CareerBackups::Backup& backup);
-  // Enabled while the chosen career has a backup the program made.
-  void updateRestoreButton();
+
+ private:
+  // One key of a record: its box, its file and its bound.
+  struct RecordKey;
+  static const RecordKey kRecordKeys[];
+  // The record keys of one file, in their order; the patrol file's end with AssignQual.
+  static QStringList keysIn(bool careerFile);
+  static const QStringList& careerKeys();
+  static const QStringList& patrolKeys();
+  static const QStringList& recordEntries();
+
+  void careerChosen();  // choice in Combo15
+  void recordChosen();  // choice in List2
+  // Reads the record into the boxes and Check2, keeping the values as read.
+  void showRecord(int record);
+  void readRecord(int record);
+  void savePressed();  // press of Command4
+  bool valuesInRange();
 
   EditorContext& context_;
   std::unique_ptr<DocumentsFolder> documents_;
@@ -75,9 +88,8 @@ class CareerEditor {
   ChoiceList* records_;
   ChoiceCheck* assignQual_;
   QPushButton* confirm_;
-  QPushButton* restoreBackup_;
-  QLabel* warning_;
-  QTimer* blinkTimer_;
+  std::unique_ptr<CareerRestore> restore_;
+  std::unique_ptr<WarningBlink> blink_;
   std::vector<QLineEdit*> boxes_;  // one per record key, in their order
   // The record's values in each file as last read: a save writes only over these.
   QStringList shownCareer_;

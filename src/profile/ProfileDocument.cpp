@@ -100,10 +100,10 @@ bool opensLine(const char* data, qsizetype start, qsizetype bracket) {
 
 // Names that match hash alike: setting bit 0x20 of every byte folds ASCII letter case.
 std::uint64_t nameHash(QByteArrayView name) {
-  constexpr std::uint64_t lower = kOnes * 0x20;
+  constexpr std::uint64_t kLower = kOnes * 0x20;
   const qsizetype size = name.size();
   std::uint64_t hash = std::uint64_t(size);
-  auto mix = [&](std::uint64_t word) { hash = (hash ^ (word | lower)) * 0x9E3779B97F4A7C15ULL; };
+  auto mix = [&](std::uint64_t word) { hash = (hash ^ (word | kLower)) * 0x9E3779B97F4A7C15ULL; };
   if (size < 8) {
     std::uint64_t word = 0;
     for (qsizetype i = 0; i < size; ++i)

@@ -4,8 +4,8 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
+#include "profile/VirtualStorePlacement.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace brakvell {
@@ -44,6 +44,17 @@ std::optional<QByteArrayView> valueIn(const ProfileDocument& document, const Nam
 // What readValue reads: the key's value, or empty.
 QString decoded(std::optional<QByteArrayView> value) {
   return value ? fromCodePage(*value) : QString();
+}
+
+// A file's new bytes where it is resolved, and its bytes before (none: it was not there).
+struct NewBytes {
+  QString resolved;
+  QByteArray bytes;
+  std::optional<QByteArray> before;
+};
+
+WriteFailure toWriteFailure(const QString& file, const FileFailure& failure) {
+  return {file, failure.reason, failure.permissionDenied, failure.busy};
 }
 
 }  // namespace
@@ -101,43 +112,12 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
   std::function<QString(const QString&)> folderSync = syncFolder;
-  QString copies;  // of the working directory's files, when they are virtualized
-
-  // Where a file of the working directory has its copy; empty for any other path.
-  QString copyOf(const QString& file) const {
-    if (copies.isEmpty()) return {};
-    const QString relative = QDir::cleanPath(normalizedProfilePath(file));
-    if (QDir::isAbsolutePath(relative) || relative == QLatin1String("..") ||
-        relative.startsWith(QLatin1String("../")))
-      return {};
-    return copies + u'/' + relative;
-  }
-
-  // Where `file` is read and written: at its copy where there is one, as the game finds it.
-  QString placed(const QString& file) const {
-    const QString copy = copyOf(file);
-    return !copy.isEmpty() && fileExistsAt(resolveProfilePath(copy)) ? copy : file;
-  }
-
-  bool hasCopy(const QString& file) const { return placed(file) != file; }
-
-  // The file every access to `file` opens: its place, resolved as the system finds it.
-  QString resolvedPlace(const QString& file) const { return resolveProfilePath(placed(file)); }
-
-  // Where a copy of `from` over `to` goes: a new file beside its source, where the source
-  // is read at its copy (a first backup beside the settings' copy).
-  QString copyTarget(const QString& from, const QString& to) const {
-    if (!hasCopy(from) || hasCopy(to) || fileExistsAt(resolveProfilePath(to))) return to;
-    const QString copy = copyOf(to);
-    if (QFileInfo(copyOf(from)).path().compare(QFileInfo(copy).path(), Qt::CaseInsensitive) != 0)
-      return to;
-    return copy;
-  }
+  VirtualStorePlacement placement;
 
   std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
 
   void fail(const QString& file, const FileFailure& failure) {
-    failures().push_back({file, failure.reason, failure.permissionDenied, failure.busy});
+    failures().push_back(toWriteFailure(file, failure));
   }
 
   // The running reaction's edit of `file`, without reading it.
@@ -160,13 +140,13 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     if (depth == 0) {
-      auto [resolved, read] = readSpelledProfileFile(placed(file));
+      auto [resolved, read] = readSpelledProfileFile(placement.placed(file));
       Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
     if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
     if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
-    auto [resolved, read] = readSpelledProfileFile(placed(file));
+    auto [resolved, read] = readSpelledProfileFile(placement.placed(file));
     const bool wasRead = read.kind == FileRead::Kind::Read;
     const QString key = wasRead ? read.key : profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key, wasRead);
@@ -208,73 +188,127 @@ struct ProfileStore::Impl {
       edit->dirty = false;
       if (!edit->exists || edit->document.bytes() != edit->original) changed.push_back(edit);
     }
+    const auto keepOriginals = [&](size_t from) {
+      for (size_t i = from; i < changed.size(); ++i)
+        changed[i]->document = ProfileDocument(changed[i]->original);
+    };
     if (depth > 0 && !reactionFailures.empty()) {
-      for (Edit* edit : changed) edit->document = ProfileDocument(edit->original);
+      keepOriginals(0);
       return false;
     }
-    std::vector<FileReplacement> prepared(changed.size());
-    for (size_t i = 0; i < changed.size(); ++i) {
-      if (const auto failure =
-              prepared[i].prepare(changed[i]->resolved, changed[i]->document.bytes())) {
-        fail(changed[i]->spelled, *failure);
-        for (Edit* edit : changed) edit->document = ProfileDocument(edit->original);
-        return false;  // the prepared temporary files go with `prepared`
-      }
+    std::vector<NewBytes> files;
+    for (const Edit* edit : changed)
+      files.push_back({edit->resolved, edit->document.bytes(),
+                       edit->exists ? std::optional(edit->original) : std::nullopt});
+    std::vector<FileReplacement> prepared;
+    if (const auto refused = prepareAll(files, prepared)) {
+      fail(changed[refused->index]->spelled, refused->failure);
+      keepOriginals(0);
+      return false;  // the prepared temporary files go with `prepared`
     }
     bool ok = true;
-    std::vector<std::pair<Edit*, std::optional<QByteArray>>> replaced;  // with their bytes before
     for (size_t i = 0; i < changed.size(); ++i) {
       Edit& edit = *changed[i];
-      std::optional<QByteArray> before;
-      if (edit.exists) before = edit.original;
       if (const auto failure = prepared[i].finish(folderSync)) {
         fail(edit.spelled, *failure);
         ok = false;
         if (!failure->inPlace) {
           // The rest are not put in place (their temporary files go with `prepared`).
-          for (size_t j = i; j < changed.size(); ++j)
-            changed[j]->document = ProfileDocument(changed[j]->original);
-          putBack(replaced);
+          keepOriginals(i);
+          putBackEdits({changed.begin(), changed.begin() + std::ptrdiff_t(i)},
+                       {files.begin(), files.begin() + std::ptrdiff_t(i)});
           return false;
         }
       }
       // Later reads see the file as it is, also when its folder could not be synced.
       edit.original = edit.document.bytes();
-      replaced.emplace_back(&edit, std::move(before));
       replacedNow(edit);
+      notifyReplaced(edit.resolved);
     }
     return ok;
   }
 
-  void replacedNow(Edit& edit) {
+  void replacedNow(Edit& edit) const {
     // A replaced file is a new inode.
     if (depth > 0) edit.key = profileFileKey(edit.resolved);
     edit.exists = true;
-    if (observer) observer(absoluteProfilePath(edit.resolved));
   }
 
-  // The files of a failed commit that were replaced get their earlier bytes back; a file
-  // that was not there goes again.
-  void putBack(const std::vector<std::pair<Edit*, std::optional<QByteArray>>>& replaced) {
-    for (const auto& [edit, before] : replaced) {
-      if (!before) {
-        if (removeProfileFile(edit->resolved)) {
-          edit->exists = false;
-          edit->original.clear();
-          edit->document = ProfileDocument();
-          continue;
-        }
-      } else if (const auto failure = replaceFile(edit->resolved, *before, folderSync);
-                 !failure || failure->inPlace) {
-        edit->original = *before;
-        edit->document = ProfileDocument(*before);
-        replacedNow(*edit);
+  void notifyReplaced(const QString& resolved) const {
+    if (observer) observer(absoluteProfilePath(resolved));
+  }
+
+  // Prepares the replacement of every file before any is put in place: the first that
+  // cannot be prepared, and why (then the prepared ones go with `prepared`).
+  struct Refused {
+    size_t index;
+    FileFailure failure;
+  };
+  static std::optional<Refused> prepareAll(const std::vector<NewBytes>& files,
+                                           std::vector<FileReplacement>& prepared) {
+    prepared.resize(files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+      if (auto failure = prepared[i].prepare(files[i].resolved, files[i].bytes))
+        return Refused{i, std::move(*failure)};
+    return std::nullopt;
+  }
+
+  // Gives a file that a failed write put in place its earlier bytes back; a file that was
+  // not there goes again. False when it keeps its new bytes. Bytes put back whose folder
+  // only could not be synced are back, as later reads see them.
+  bool putBack(const NewBytes& file) const {
+    if (!file.before) return removeProfileFile(file.resolved);
+    if (const auto failure = replaceFile(file.resolved, *file.before, folderSync);
+        failure && !failure->inPlace)
+      return false;
+    notifyReplaced(file.resolved);
+    return true;
+  }
+
+  // The edits of a failed commit that were put in place (`files`, in their order) get their
+  // earlier bytes back; one that keeps its new bytes is kept as a failure, the pair torn.
+  void putBackEdits(const std::vector<Edit*>& edits, const std::vector<NewBytes>& files) {
+    for (size_t i = 0; i < edits.size(); ++i) {
+      Edit& edit = *edits[i];
+      if (!putBack(files[i])) {
+        failures().push_back({edit.spelled,
+                              QStringLiteral("its earlier bytes could not be put back"), false,
+                              false, true});
+      } else if (!files[i].before) {
+        edit.exists = false;
+        edit.original.clear();
+        edit.document = ProfileDocument();
+      } else {
+        edit.original = *files[i].before;
+        edit.document = ProfileDocument(edit.original);
+        replacedNow(edit);
+      }
+    }
+  }
+
+  // Writes whole files, all of them or none (writeFiles()): once every replacement is
+  // prepared, each is put in place in turn; when one cannot be, those before it (and it,
+  // when only its folder could not be synced) are put back.
+  std::optional<FilesWriteFailure> replaceAll(const std::vector<WholeFile>& wholeFiles,
+                                              const std::vector<NewBytes>& files) {
+    std::vector<FileReplacement> prepared;
+    if (const auto refused = prepareAll(files, prepared))
+      return FilesWriteFailure{toWriteFailure(wholeFiles[refused->index].path, refused->failure),
+                               {}};
+    for (size_t i = 0; i < files.size(); ++i) {
+      const auto failure = prepared[i].finish(folderSync);
+      if (!failure) {
+        notifyReplaced(files[i].resolved);
         continue;
       }
-      failures().push_back({edit->spelled,
-                            QStringLiteral("its earlier bytes could not be put back"), false, false,
-                            true});
+      FilesWriteFailure failed{toWriteFailure(wholeFiles[i].path, *failure), {}};
+      // The new bytes of a file whose folder only could not be synced are in place too.
+      const size_t replaced = failure->inPlace ? i + 1 : i;
+      for (size_t j = 0; j < replaced; ++j)
+        if (!putBack(files[j])) failed.notPutBack.append(wholeFiles[j].path);
+      return failed;
     }
+    return std::nullopt;
   }
 
   std::vector<Edit*> allEdits() {
@@ -366,12 +400,12 @@ QString ProfileStore::whyUnreadable(const QString& file) {
 // A copy is the file the game reads, whatever its attributes, as a backup of any attributes
 // is the backup.
 bool ProfileStore::isPlainFile(const QString& path) const {
-  if (d->hasCopy(path)) return fileExistsAt(d->resolvedPlace(path));
-  return isPlainFileAt(d->resolvedPlace(path));
+  const QString place = d->placement.resolvedPlace(path);
+  return d->placement.usesCopy(path) ? fileExistsAt(place) : isPlainFileAt(place);
 }
 
 bool ProfileStore::fileExists(const QString& path) const {
-  return fileExistsAt(d->resolvedPlace(path));
+  return fileExistsAt(d->placement.resolvedPlace(path));
 }
 
 bool ProfileStore::copyFile(const QString& from, const QString& to, QString* reason, bool* busy) {
@@ -386,7 +420,7 @@ bool ProfileStore::copyFile(const QString& from, const QString& to, QString* rea
   return d->withEdit(from, [&](Edit& source) {
     if (!source.unreadable.reason.isEmpty()) return failed(source.unreadable);
     if (!source.exists) return failed({QStringLiteral("%1 is not a file").arg(from)});
-    return writeFile(d->copyTarget(from, to), source.original, reason, busy);
+    return writeFile(d->placement.copyTarget(from, to), source.original, reason, busy);
   });
 }
 
@@ -410,63 +444,26 @@ FileRead ProfileStore::readFile(const QString& file) {
 
 std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<WholeFile>& files) {
   if (d->depth > 0) d->commit(d->allEdits());
-  struct Target {
-    QString resolved;
-    Edit* edit = nullptr;  // the reaction's, dropped once the file is replaced
-    FileRead before;
-  };
-  std::vector<Target> targets;
+  std::vector<NewBytes> targets;
+  std::vector<Edit*> edits;  // the reaction's, dropped once the files are written
   for (const WholeFile& file : files) {
-    Target target;
-    target.resolved = d->resolvedPlace(file.path);
-    target.before = readFile(file.path);
-    if (target.before.kind == FileRead::Kind::Unreadable)
-      return FilesWriteFailure{
-          {file.path, target.before.error, target.before.permissionDenied, target.before.busy}, {}};
-    if (d->depth > 0) target.edit = d->findEdit(target.resolved, profileFileKey(target.resolved));
-    targets.push_back(std::move(target));
+    const QString resolved = d->placement.resolvedPlace(file.path);
+    const FileRead before = readFile(file.path);
+    if (before.kind == FileRead::Kind::Unreadable)
+      return FilesWriteFailure{{file.path, before.error, before.permissionDenied, before.busy}, {}};
+    if (d->depth > 0) edits.push_back(d->findEdit(resolved, profileFileKey(resolved)));
+    targets.push_back(
+        {resolved, file.bytes,
+         before.kind == FileRead::Kind::Read ? std::optional(before.bytes) : std::nullopt});
   }
-  const auto dropEdits = [&] {
-    for (const Target& target : targets) d->dropEdit(target.edit);
-  };
-  std::vector<FileReplacement> prepared(files.size());
-  for (size_t i = 0; i < files.size(); ++i)
-    if (const auto failure = prepared[i].prepare(targets[i].resolved, files[i].bytes)) {
-      dropEdits();
-      return FilesWriteFailure{
-          {files[i].path, failure->reason, failure->permissionDenied, failure->busy}, {}};
-    }
-  for (size_t i = 0; i < files.size(); ++i) {
-    const auto failure = prepared[i].finish(d->folderSync);
-    if (!failure) {
-      if (d->observer) d->observer(absoluteProfilePath(targets[i].resolved));
-      continue;
-    }
-    FilesWriteFailure failed{
-        {files[i].path, failure->reason, failure->permissionDenied, failure->busy}, {}};
-    // The new bytes of a file whose folder only could not be synced are in place too.
-    const size_t replaced = failure->inPlace ? i + 1 : i;
-    for (size_t j = 0; j < replaced; ++j) {
-      const Target& target = targets[j];
-      bool putBack = false;
-      if (target.before.kind != FileRead::Kind::Read) {
-        putBack = removeProfileFile(target.resolved);
-      } else {
-        putBack = !replaceFile(target.resolved, target.before.bytes, d->folderSync);
-        if (d->observer) d->observer(absoluteProfilePath(target.resolved));
-      }
-      if (!putBack) failed.notPutBack.append(files[j].path);
-    }
-    dropEdits();
-    return failed;
-  }
-  dropEdits();
-  return std::nullopt;
+  auto failure = d->replaceAll(files, targets);
+  for (const Edit* edit : edits) d->dropEdit(edit);
+  return failure;
 }
 
 bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QString* reason,
                              bool* busy) {
-  const QString target = d->resolvedPlace(path);
+  const QString target = d->placement.resolvedPlace(path);
   Edit* edit = d->depth > 0 ? d->findEdit(target, profileFileKey(target)) : nullptr;
   const auto failure = replaceFile(target, bytes, d->folderSync);
   if (failure && reason) *reason = failure->reason;
@@ -474,17 +471,17 @@ bool ProfileStore::writeFile(const QString& path, const QByteArray& bytes, QStri
   if (failure && !failure->inPlace) return false;
   // Later reads of this reaction see the new bytes (or the copy).
   d->dropEdit(edit);
-  if (d->observer) d->observer(absoluteProfilePath(target));
+  d->notifyReplaced(target);
   return !failure;
 }
 
 void ProfileStore::removeLeftovers(const QString& file) {
-  removeLeftoverTemporaryFiles(d->resolvedPlace(file));
+  removeLeftoverTemporaryFiles(d->placement.resolvedPlace(file));
 }
 
-void ProfileStore::setCopiesFolder(const QString& copies) { d->copies = copies; }
+void ProfileStore::setCopiesFolder(const QString& copies) { d->placement.setCopiesFolder(copies); }
 
-bool ProfileStore::usesCopy(const QString& file) const { return d->hasCopy(file); }
+bool ProfileStore::usesCopy(const QString& file) const { return d->placement.usesCopy(file); }
 
 void ProfileStore::beginReaction() { ++d->depth; }
 

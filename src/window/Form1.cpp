@@ -13,7 +13,6 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -38,7 +37,6 @@ namespace {
 constexpr int kClientWidth = 7575;
 constexpr int kClientHeight = 5280;
 constexpr int kTabsHeight = 5295;
-constexpr int kTimerInterval = 500;
 // The topmost page controls sit 24 px below the tab control's corner; the strip must fit.
 constexpr int kTabStripHeight = 20;
 
@@ -237,11 +235,6 @@ void Form1::buildControls() {
   focusOrder.emplace_back(focusOrder.back().first + 1, tabs->cornerWidget());
   for (size_t i = 1; i < focusOrder.size(); ++i)
     setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
-
-  auto* timer = new QTimer(this);
-  timer->setObjectName("Timer1");
-  timer->setInterval(kTimerInterval);
-  timer->start();
 }
 
 // At the right end of the tab strip, on every page; it names the language it switches to,

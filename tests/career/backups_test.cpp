@@ -57,7 +57,7 @@ void writeBackup(const QString& career, const QString& name, qint64 number) {
   test::writeBytes(backupFile(career, name, "careers.cfg"), "careers of " + name.toLatin1());
   test::writeBytes(backupFile(career, name, "patrols.cfg"), "patrols of " + name.toLatin1());
   if (number != 0)
-    test::writeBytes(backupFile(career, name, CareerBackups::markerFile), markerOf(number));
+    test::writeBytes(backupFile(career, name, CareerBackups::kMarkerFile), markerOf(number));
 }
 
 // The name the program gives a backup made on `day` of January 2001 (or of another year).
@@ -182,7 +182,7 @@ TEST_F(CareerBackup, UnnumberedBackupsWithLaterNamesGoFirst) {
   }
   const QString foreign = "2099-02-01_12-00-00-000";
   test::writeBytes(backupFile("Kaleun", foreign, "careers.cfg"), "foreign");
-  test::writeBytes(backupFile("Kaleun", foreign, CareerBackups::markerFile),
+  test::writeBytes(backupFile("Kaleun", foreign, CareerBackups::kMarkerFile),
                    "[BACKUP]\r\nNumber=not a number\r\n");
   test::writeBytes(CareerBackups::root() + "/Kaleun/mine/careers.cfg", "mine");
 
@@ -232,7 +232,7 @@ QMap<QString, QByteArray> contentsOf(const QString& folder) {
 }
 
 QByteArray markerIn(const QString& career, const QString& backup) {
-  return readBytes(backupFile(career, backup, CareerBackups::markerFile));
+  return readBytes(backupFile(career, backup, CareerBackups::kMarkerFile));
 }
 
 #ifndef Q_OS_WIN
@@ -244,7 +244,7 @@ TEST_F(CareerBackup, ALinkAmongTheBackupsIsNeverFollowed) {
   const QString lookalike = window.home.path() + "/lookalike";
   test::writeBytes(lookalike + "/careers.cfg", "careers of the lookalike");
   test::writeBytes(lookalike + "/patrols.cfg", "patrols of the lookalike");
-  test::writeBytes(lookalike + "/" + CareerBackups::markerFile, markerOf(1));
+  test::writeBytes(lookalike + "/" + CareerBackups::kMarkerFile, markerOf(1));
   const QMap<QString, QByteArray> lookalikeFiles = contentsOf(lookalike);
   QStringList numbered;
   for (int n = 1; n <= 10; ++n) {
@@ -314,12 +314,12 @@ TEST_F(CareerBackup, AFolderOfThePlayersOwnIsNeverRemoved) {
   writeBackup("Kaleun", own[1], 1);
   test::writeBytes(backupFile("Kaleun", own[1], "notes.txt"), "mine");
   writeBackup("Kaleun", own[2], 0);
-  ASSERT_TRUE(QDir().mkpath(backupFile("Kaleun", own[2], CareerBackups::markerFile)));
+  ASSERT_TRUE(QDir().mkpath(backupFile("Kaleun", own[2], CareerBackups::kMarkerFile)));
   writeBackup("Kaleun", own[3], 0);
   test::writeBytes(backupFile("Kaleun", own[3], "saves/careers.cfg"), "mine");
   writeBackup("Kaleun", own[4], 1'000'000'001);
   writeBackup("Kaleun", own[5], 0);
-  test::writeBytes(backupFile("Kaleun", own[5], CareerBackups::markerFile),
+  test::writeBytes(backupFile("Kaleun", own[5], CareerBackups::kMarkerFile),
                    "[BACKUP]\r\nNumber=0\r\n");
   QMap<QString, QMap<QString, QByteArray>> before;
   for (const QString& folder : own)
@@ -348,7 +348,7 @@ TEST_F(CareerBackup, AFolderOfThePlayersOwnIsNeverRemoved) {
 TEST_F(CareerBackup, AMarkerBeyondTheProgramsNumbersIsThePlayers) {
   const QString stray = stampOn(31, 2099);
   writeBackup("Kaleun", stray, 0);
-  test::writeBytes(backupFile("Kaleun", stray, CareerBackups::markerFile),
+  test::writeBytes(backupFile("Kaleun", stray, CareerBackups::kMarkerFile),
                    "[BACKUP]\r\nNumber=9223372036854775807\r\n");
   const QMap<QString, QByteArray> strayFiles =
       contentsOf(CareerBackups::root() + "/Kaleun/" + stray);

@@ -49,7 +49,7 @@ void writeBackup(const QString& name, qint64 number, const QByteArray& careers,
                  const QByteArray& patrols) {
   if (!careers.isNull()) test::writeBytes(backupFile(name, "careers.cfg"), careers);
   if (!patrols.isNull()) test::writeBytes(backupFile(name, "patrols.cfg"), patrols);
-  test::writeBytes(backupFile(name, CareerBackups::markerFile),
+  test::writeBytes(backupFile(name, CareerBackups::kMarkerFile),
                    "[BACKUP]\r\nNumber=" + QByteArray::number(number) + "\r\n");
 }
 
@@ -199,7 +199,8 @@ TEST_F(RestoreBackup, TheOldestOfTwoSavesComesBackByteForByte) {
   EXPECT_EQ(after.mid(0, 2), before);
   EXPECT_EQ(readBytes(backupFile(after[2], "careers.cfg")), careersAfterSecond);
   EXPECT_EQ(readBytes(backupFile(after[2], "patrols.cfg")), patrolsAfterSecond);
-  EXPECT_EQ(readBytes(backupFile(after[2], CareerBackups::markerFile)), "[BACKUP]\r\nNumber=3\r\n");
+  EXPECT_EQ(readBytes(backupFile(after[2], CareerBackups::kMarkerFile)),
+            "[BACKUP]\r\nNumber=3\r\n");
 
   // The patrol list and the record view are read again.
   auto* records = window.control<ChoiceList>("List2");

@@ -1,5 +1,6 @@
 // Several whole files written together, all of them or none; and what reads as profile text.
 #include "profile/ProfileDocument.h"
+#include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
 #include "support/ScratchGame.h"
 
@@ -74,6 +75,50 @@ TEST_F(WholeFiles, AReadTellsAFileFromAFolderAndFromNothing) {
   EXPECT_EQ(store.readFile("missing.cfg").kind, FileRead::Kind::Missing);
   EXPECT_EQ(store.readFile("sub").kind, FileRead::Kind::Folder);
   store.endReaction();
+}
+
+// Whole files and a reaction's pair share their put-back: earlier bytes put back whose
+// folder only could not be synced are back, and the file is not named as torn.
+TEST_F(WholeFiles, BytesPutBackWithoutTheirFolderSyncedAreBack) {
+  for (const bool wholeFiles : {true, false}) {
+    SCOPED_TRACE(wholeFiles ? "whole files" : "a reaction's pair");
+    writeBytes(game.path("a.cfg"), "[A]\r\nk=1\r\n");
+    QStringList replaced;
+    bool syncFails = false;
+    store.setFolderSync(
+        [&](const QString&) { return syncFails ? QStringLiteral("the disk is gone") : QString(); });
+    // The first file is put in place; then the second cannot be, and no folder syncs.
+    store.setReplaceObserver([&](const QString& path) {
+      replaced.append(QFileInfo(path).fileName());
+      if (replaced.size() > 1) return;
+      syncFails = true;
+      EXPECT_TRUE(QFile::remove(game.path("b.cfg")));
+      EXPECT_TRUE(QDir().mkpath(game.path("b.cfg")));
+    });
+
+    if (wholeFiles) {
+      const auto failure = store.writeFiles({{"a.cfg", "[A]\nk=2\n"}, {"b.cfg", "[B]\nk=2\n"}});
+      ASSERT_TRUE(failure);
+      EXPECT_EQ(failure->write.file, "b.cfg");
+      EXPECT_EQ(failure->notPutBack, QStringList());
+    } else {
+      store.beginReaction();
+      store.writeValue("A", "k", "2", "a.cfg");
+      store.writeValue("B", "k", "2", "b.cfg");
+      const std::vector<WriteFailure> failures = store.endReaction();
+      ASSERT_EQ(failures.size(), 1u);
+      EXPECT_EQ(failures[0].file, "b.cfg");
+      EXPECT_FALSE(failures[0].notPutBack);
+    }
+    EXPECT_EQ(readBytes(game.path("a.cfg")), "[A]\r\nk=1\r\n");
+    EXPECT_EQ(replaced, QStringList({"a.cfg", "a.cfg"})) << "put in place, and put back";
+    EXPECT_EQ(store.readValue("A", "k", "a.cfg"), "1");
+
+    store.setReplaceObserver({});
+    store.setFolderSync(syncFolder);
+    ASSERT_TRUE(QDir(game.path("b.cfg")).removeRecursively());
+    writeBytes(game.path("b.cfg"), "[B]\r\nk=1\r\n");
+  }
 }
 
 TEST(ProfileText, NeedsASectionAndNoNulOrUtf16) {

@@ -195,7 +195,7 @@ TEST_P(HiddenCareerFiles, AreBackedUpBeforeTheSave) {
   ASSERT_EQ(backups.size(), 1);
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "careers.cfg")), careers_);
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "patrols.cfg")), patrols_);
-  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], CareerBackups::markerFile)),
+  EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], CareerBackups::kMarkerFile)),
             "[BACKUP]\r\nNumber=1\r\n");
 }
 
@@ -236,7 +236,7 @@ TEST_F(WindowsCareerBackup, AJunctionAmongTheBackupsIsNeverFollowed) {
     numbered.append(QStringLiteral("2001-01-%1_12-00-00-000").arg(n + 1, 2, 10, QChar(u'0')));
     test::writeBytes(backupFile("Kaleun", numbered.back(), "careers.cfg"), "old");
     test::writeBytes(backupFile("Kaleun", numbered.back(), "patrols.cfg"), "old");
-    test::writeBytes(backupFile("Kaleun", numbered.back(), CareerBackups::markerFile),
+    test::writeBytes(backupFile("Kaleun", numbered.back(), CareerBackups::kMarkerFile),
                      "[BACKUP]\r\nNumber=" + QByteArray::number(n) + "\r\n");
   }
   const QString linkPath = CareerBackups::root() + "/Kaleun/2019-01-01_00-00-00-000";

@@ -1,0 +1,109 @@
+#include "career/CareerRestore.h"
+
+#include <QDir>
+#include <QPushButton>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/EditorContext.h"
+#include "app/GameFiles.h"
+#include "career/CareerEditor.h"
+#include "career/CareerFolders.h"
+#include "career/RestoreBackupDialog.h"
+#include "profile/ProfileDocument.h"
+
+namespace brakvell {
+
+CareerRestore::CareerRestore(EditorContext& context, CareerEditor& editor, CareerBackups& backups)
+    : context_(context),
+      editor_(editor),
+      backups_(backups),
+      button_(context.control<QPushButton>(QStringLiteral("RestoreBackupButton"))) {
+  // The dialog waits for the player between two reactions: one lists the backups, one
+  // restores the chosen backup.
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] { restorePressed(); });
+}
+
+void CareerRestore::restorePressed() {
+  if (editor_.careerFilePath().isEmpty()) return;
+  std::vector<CareerBackups::Backup> backups;
+  std::vector<RestoreBackupDialog::Entry> entries;
+  context_.react([&] {
+    backups =
+        backups_.made(editor_.careerName(), editor_.careerFilePath(), editor_.patrolFilePath());
+    for (const CareerBackups::Backup& backup : backups)
+      entries.push_back(
+          {backup.madeAt, backup.name, editor_.recordCount(backup.folder + kPatrolFileInCareer)});
+  });
+  if (backups.empty()) {
+    updateButton();
+    return;
+  }
+  RestoreBackupDialog dialog(entries, button_->window());
+  dialog.exec();
+  const int chosen = dialog.chosenEntry();
+  if (chosen < 0) return;
+  context_.react([&] { restore(backups[size_t(chosen)]); });
+}
+
+void CareerRestore::restore(const CareerBackups::Backup& backup) {
+  const QString career = editor_.careerName();
+  const QString& careersRoot = editor_.careersRoot();
+  const QString& careerFile = editor_.careerFilePath();
+  const QString& patrolFile = editor_.patrolFilePath();
+  const auto fail = [this](const QString& text) { context_.messages().show(tr("出错"), text); };
+  if (!editor_.listing().careerFolders(careersRoot).contains(career)) {
+    fail(tr("存档文件夹无法使用：%1\r存档未恢复！").arg(careersRoot + career));
+    return;
+  }
+  // Both copies are read, and found whole, before anything is written.
+  std::vector<WholeFile> files;
+  for (const auto& [file, name] :
+       {std::pair(careerFile, kCareerFileInCareer), std::pair(patrolFile, kPatrolFileInCareer)}) {
+    const QString copy = backup.folder + name;
+    const FileRead read = context_.profile().readFile(copy);
+    if (read.kind == FileRead::Kind::Missing) {
+      fail(tr("备份中缺少文件：%1\r存档未恢复！").arg(QDir::toNativeSeparators(copy)));
+      return;
+    }
+    if (read.kind != FileRead::Kind::Read || !isProfileText(read.bytes)) {
+      fail(tr("备份文件已损坏：%1\r存档未恢复！").arg(QDir::toNativeSeparators(copy)));
+      return;
+    }
+    files.push_back({file, read.bytes});
+  }
+  if (!backups_.make(career, careerFile, patrolFile, backup.name)) {
+    fail(tr("无法备份当前存档，存档未恢复！"));
+    return;
+  }
+  if (const std::optional<FilesWriteFailure> failure = context_.profile().writeFiles(files)) {
+    fail(writeFailureText(*failure, career));
+    return;
+  }
+  editor_.relistRecords();
+  updateButton();
+  context_.messages().show(tr("提示"), tr("存档已从备份恢复。"));
+}
+
+QString CareerRestore::writeFailureText(const FilesWriteFailure& failure, const QString& career) {
+  const QString& file = failure.write.file;
+  if (!failure.notPutBack.isEmpty())
+    return tr("文件写入失败：%1\r无法还原文件：%2\r恢复前的存档已备份在：%3")
+        .arg(file, failure.notPutBack.join(u'\r'),
+             QDir::toNativeSeparators(CareerBackups::root() + u'/' + career));
+  QString text = failure.write.busy
+                     ? EditorContext::inUseLine(file) + u'\r' + tr("存档未恢复，请稍后再试。")
+                     : tr("文件写入失败：%1\r存档未恢复！").arg(file);
+  if (failure.write.permissionDenied) text += u'\r' + EditorContext::permissionHint(file);
+  return text;
+}
+
+void CareerRestore::updateButton() {
+  button_->setEnabled(
+      !editor_.careerFilePath().isEmpty() &&
+      backups_.anyMade(editor_.careerName(), editor_.careerFilePath(), editor_.patrolFilePath()));
+}
+
+}  // namespace brakvell
