@@ -35,9 +35,10 @@ enum class ControlFont {
 // from an editor's table that translates them in a context of its own.
 struct ListEntries {
   ListEntries() = default;
-  // NOLINTNEXTLINE(google-explicit-constructor): most rows give a plain list
-  ListEntries(QStringList sources, const char* context = nullptr, const char* comment = nullptr)
-      : texts(std::move(sources)), context(context), comment(comment) {}
+  // Not explicit: most rows give a plain list.
+  ListEntries(QStringList sources, const char* sourcesContext = nullptr,
+              const char* disambiguation = nullptr)
+      : texts(std::move(sources)), context(sourcesContext), comment(disambiguation) {}
 
   QStringList texts;
   const char* context = nullptr;  // none for the window's own context
