@@ -21,6 +21,12 @@ EditorContext::EditorContext(QWidget& controls, Messages& messages)
   });
 }
 
+void EditorContext::missingControl(const QString& name, const char* type) const {
+  const QObject* other = controls_.findChild<QObject*>(name);
+  qFatal("EditorContext::control: no %s named \"%s\"%s%s", type, qPrintable(name),
+         other ? ", it is a " : "", other ? other->metaObject()->className() : "");
+}
+
 void EditorContext::react(const std::function<void()>& reaction) {
   profile_.beginReaction();
   reaction();

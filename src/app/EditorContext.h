@@ -28,11 +28,12 @@ class EditorContext {
   EditorContext& operator=(const EditorContext&) = delete;
 
   // The control with that object name. Every control of the window exists before the
-  // editors are made; asking for a missing name or the wrong type is a programming error.
+  // editors are made; a missing name or a control of another type stops the program, in
+  // every build, naming both: a mistyped name must not leave a reaction unwired.
   template <class T>
   T* control(const QString& name) const {
     T* found = controls_.findChild<T*>(name);
-    Q_ASSERT_X(found, "EditorContext::control", qPrintable(name));
+    if (!found) missingControl(name, T::staticMetaObject.className());
     return found;
   }
 
@@ -57,6 +58,7 @@ class EditorContext {
   static QString inUseLine(const QString& file);
 
  private:
+  [[noreturn]] void missingControl(const QString& name, const char* type) const;
   void reportFailures(const std::vector<WriteFailure>& failures);
 
   QWidget& controls_;

@@ -15,16 +15,16 @@ EquipmentDates::EquipmentDates(EditorContext& context)
       nameList_(context.control<ChoiceList>("List1")),
       yearList_(context.control<ChoiceCombo>("Combo13")),
       changeButton_(context.control<QPushButton>("Command3")) {
-  context.onChoice(categoryList_, [this] { categoryChoice(); });
-  context.onChoice(yearList_, [this] { equipmentYearChoice(); });
-  context.onClick(changeButton_, [this] { change(); });
+  context.onChoice(categoryList_, [this] { categoryChosen(); });
+  context.onChoice(yearList_, [this] { yearChosen(); });
+  context.onClick(changeButton_, [this] { changePressed(); });
 }
 
 const EquipmentCategory& EquipmentDates::chosenCategory() const {
-  return kEquipmentCategories.at(categoryIndex_);
+  return kEquipmentCategories.at(size_t(categoryIndex_));
 }
 
-void EquipmentDates::categoryChoice() {
+void EquipmentDates::categoryChosen() {
   yearList_->setEnabled(true);
   categoryIndex_ = categoryList_->selectedIndex();
   const EquipmentCategory& category = chosenCategory();
@@ -34,12 +34,12 @@ void EquipmentDates::categoryChoice() {
   nameList_->setEntries(names);  // the list shows this category alone
 }
 
-void EquipmentDates::equipmentYearChoice() { changeButton_->setEnabled(true); }
+void EquipmentDates::yearChosen() { changeButton_->setEnabled(true); }
 
-void EquipmentDates::change() {
+void EquipmentDates::changePressed() {
   // Which years the game has is unknown in a file that cannot be read: not a silent no-op.
   if (!context_.profile().requireReadable(kSettingsFile)) return;
-  const QString year = yearList_->shownText();
+  const QString year = yearText(yearList_->selectedIndex());
   const EquipmentCategory& category = chosenCategory();
   const QString section = QLatin1String(category.section);
   for (const QString& key : yearKeys(category)) {

@@ -15,9 +15,9 @@ class EquipmentDates {
   explicit EquipmentDates(EditorContext& context);
 
  private:
-  void categoryChoice();
-  void equipmentYearChoice();
-  void change();
+  void categoryChosen();
+  void yearChosen();
+  void changePressed();
   const EquipmentCategory& chosenCategory() const;
 
   EditorContext& context_;

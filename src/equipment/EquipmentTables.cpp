@@ -26,4 +26,14 @@ QStringList yearKeys(const EquipmentCategory& category) {
   return keys;
 }
 
+QString yearText(int position) {
+  if (position < 0 || size_t(position) >= kYears.size()) return {};
+  return QString::number(kYears[size_t(position)]);
+}
+
+QString monthText(int position) {
+  if (position < 0 || size_t(position) >= kMonths.size()) return {};
+  return QLatin1String(kMonths[size_t(position)].number);
+}
+
 }  // namespace brakvell

@@ -74,7 +74,7 @@ const FatigueTable& fatigueOn() {
 
 FatigueSwitch::FatigueSwitch(EditorContext& context)
     : context_(context), fatigueOffBox_(context.control<ChoiceCheck>(QStringLiteral("Check1"))) {
-  context_.onChoice(fatigueOffBox_, [this] { react(); });
+  context_.onChoice(fatigueOffBox_, [this] { fatigueChosen(); });
 }
 
 void FatigueSwitch::setFromSettings() {
@@ -85,7 +85,7 @@ void FatigueSwitch::setFromSettings() {
 
 // Each present-test reads just before its write, so it sees the earlier steps' writes
 // (the last off step finds the "0.00" of the second).
-void FatigueSwitch::react() {
+void FatigueSwitch::fatigueChosen() {
   // Which keys are present is unknown in a file that cannot be read.
   if (!context_.profile().requireReadable(kSettingsFile)) return;
   for (const FatigueStep& step : fatigueOffBox_->isChecked() ? fatigueOff() : fatigueOn())

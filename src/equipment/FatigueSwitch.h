@@ -15,7 +15,7 @@ class FatigueSwitch {
   void setFromSettings();
 
  private:
-  void react();
+  void fatigueChosen();
 
   EditorContext& context_;
   ChoiceCheck* fatigueOffBox_;  // Check1, checked for no crew fatigue

@@ -21,18 +21,7 @@ namespace brakvell {
 
 namespace {
 
-constexpr int kFirstYear = 1939;
-constexpr int kLastYear = 1945;
-constexpr int kMonths = 12;
 constexpr double kMostRounds = 20000;
-
-const char* const kCountTitle = QT_TRANSLATE_NOOP("GunEditor", "输入错误");
-const char* const kCountText = QT_TRANSLATE_NOOP("GunEditor", "请输入1-20000以内的数字");
-const char* const kNotANumberTitle = QT_TRANSLATE_NOOP("GunEditor", "出错");
-const char* const kNotANumberText =
-    QT_TRANSLATE_NOOP("GunEditor", "输入错误,请输入1-20000以内的数字");
-
-QString translated(const char* text) { return QCoreApplication::translate("GunEditor", text); }
 
 const QStringList& countKeys() {
   static const QStringList keys = [] {
@@ -48,14 +37,14 @@ const QStringList& countKeys() {
 std::optional<int> yearPosition(const QString& year) {
   const std::optional<double> number = toNumber(year);
   if (!number) return std::nullopt;
-  for (int y = kFirstYear; y <= kLastYear; ++y)
-    if (*number == y) return y - kFirstYear;
+  for (size_t position = 0; position < kYears.size(); ++position)
+    if (*number == kYears[position]) return int(position);
   return std::nullopt;
 }
 
 std::optional<int> monthPosition(const QString& month) {
-  for (int m = 1; m <= kMonths; ++m)
-    if (month == QString::number(m)) return m - 1;
+  for (size_t position = 0; position < kMonths.size(); ++position)
+    if (month == QLatin1String(kMonths[position].number)) return int(position);
   return std::nullopt;
 }
 
@@ -71,21 +60,23 @@ GunEditor::GunEditor(EditorContext& context)
     countBoxes_[i] = context.control<QLineEdit>(kAmmoTypes[i].box);
     countBoxes_[i]->installEventFilter(this);
   }
-  context.onChoice(gunList_, [this] { gunChoice(); });
-  context.onChoice(yearList_, [this] { yearChoice(); });
-  context.onChoice(monthList_, [this] { monthChoice(); });
-  context.onClick(confirmButton_, [this] { confirm(); });
+  context.onChoice(gunList_, [this] { gunChosen(); });
+  context.onChoice(yearList_, [this] { yearChosen(); });
+  context.onChoice(monthList_, [this] { monthChosen(); });
+  context.onClick(confirmButton_, [this] { confirmPressed(); });
 }
 
+QString GunEditor::section() const { return QLatin1String(kGuns.at(size_t(gunIndex_)).section); }
+
 QString GunEditor::read(const QString& key) {
-  return context_.profile().readValue(kGunSections.at(gunIndex_), key, kSettingsFile);
+  return context_.profile().readValue(section(), key, kSettingsFile);
 }
 
 void GunEditor::write(const QString& key, const QString& value) {
-  context_.profile().writeValue(kGunSections.at(gunIndex_), key, value, kSettingsFile);
+  context_.profile().writeValue(section(), key, value, kSettingsFile);
 }
 
-void GunEditor::gunChoice() {
+void GunEditor::gunChosen() {
   // The date the choice writes back cannot be known from a file that cannot be read; the
   // view still follows the choice.
   context_.profile().requireReadable(kSettingsFile);
@@ -122,17 +113,16 @@ void GunEditor::showCounts() {
 }
 
 void GunEditor::readCounts() {
-  shownCounts_ =
-      context_.profile().readValues(kGunSections.at(gunIndex_), countKeys(), kSettingsFile);
+  shownCounts_ = context_.profile().readValues(section(), countKeys(), kSettingsFile);
 }
 
-void GunEditor::yearChoice() {
-  if (dateChoiceWrites_) write("Year", yearList_->shownText());
+void GunEditor::yearChosen() {
+  if (dateChoiceWrites_) write("Year", yearText(yearList_->selectedIndex()));
 }
 
-void GunEditor::monthChoice() {
-  // By position: the English window names the months the file holds as numbers.
-  if (dateChoiceWrites_) write("Month", QString::number(monthList_->selectedIndex() + 1));
+void GunEditor::monthChosen() {
+  // From the table: the English window names the months the file holds as numbers.
+  if (dateChoiceWrites_) write("Month", monthText(monthList_->selectedIndex()));
 }
 
 // A click into any count box shows the confirm button: a gun may have no AP count at all.
@@ -143,7 +133,7 @@ bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void GunEditor::confirm() {
+void GunEditor::confirmPressed() {
   bool someNotANumber = false;
   std::array<bool, kAmmoTypes.size()> accepted{};
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
@@ -152,16 +142,14 @@ void GunEditor::confirm() {
     const std::optional<double> number = toNumber(box->text());
     if (!number) someNotANumber = true;
     if (!number || *number <= 0 || *number > kMostRounds) {
-      context_.messages().show(translated(kCountTitle), translated(kCountText));
+      context_.messages().show(tr("输入错误"), tr("请输入1-20000以内的数字"));
       continue;
     }
     accepted[i] = true;
   }
-  if (someNotANumber)
-    context_.messages().show(translated(kNotANumberTitle), translated(kNotANumberText));
+  if (someNotANumber) context_.messages().show(tr("出错"), tr("输入错误,请输入1-20000以内的数字"));
   if (std::find(accepted.begin(), accepted.end(), true) == accepted.end()) return;
-  if (changedOnDisk(context_.profile(), kGunSections.at(gunIndex_), countKeys(), shownCounts_,
-                    kSettingsFile)) {
+  if (changedOnDisk(context_.profile(), section(), countKeys(), shownCounts_, kSettingsFile)) {
     showCounts();
     showChangedOnDisk(context_.messages());
     return;

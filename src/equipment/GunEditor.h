@@ -1,6 +1,7 @@
 // Availability dates and ammunition counts of the deck and anti-aircraft guns.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ std::optional<int> yearPosition(const QString& year);
 std::optional<int> monthPosition(const QString& month);
 
 class GunEditor : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(GunEditor)
+
  public:
   explicit GunEditor(EditorContext& context);
 
@@ -32,14 +35,15 @@ class GunEditor : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void gunChoice();
-  void yearChoice();
-  void monthChoice();
-  void confirm();
+  void gunChosen();
+  void yearChosen();
+  void monthChosen();
+  void confirmPressed();
   void showStored(ChoiceCombo* combo, std::optional<int> index, bool mayWrite);
   // Reads the gun's counts into their boxes, keeping them as read.
   void showCounts();
   void readCounts();
+  QString section() const;  // the chosen gun's
   QString read(const QString& key);
   void write(const QString& key, const QString& value);
 

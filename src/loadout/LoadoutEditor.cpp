@@ -8,13 +8,13 @@
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
+#include "loadout/LoadoutTables.h"
 #include "loadout/TorpedoTypes.h"
 
 namespace brakvell {
 
 namespace {
 
-const QString kXXI = QStringLiteral("XXI");
 // Key prefixes: the slot keys append the period and the slot number.
 const QString kForeTube = QStringLiteral("ForeTube");
 const QString kForeResIntern = QStringLiteral("ForeResIntern");
@@ -76,8 +76,7 @@ void LoadoutEditor::classChosen() {
 }
 
 void LoadoutEditor::periodChosen() {
-  // The reserve count of the XXI cannot be changed here.
-  const bool fixedCount = classList_->shownText() == kXXI;
+  const bool fixedCount = chosenClass().fixedReserveCount;
   reserveCountList_->setEnabled(!fixedCount);
   periodIndex_ = periodList_->selectedIndex();
   fillTubeSlots(countOf(read(QStringLiteral("ForeTubes"))).value_or(0));
@@ -85,10 +84,8 @@ void LoadoutEditor::periodChosen() {
   if (!fixedCount) {
     // Runs reserveCountChosen() nested when the shown count changes; a count that is not
     // one of the entries leaves the list without a selection.
-    if (reserveCount)
-      reserveCountList_->selectTextFromCode(QString::number(*reserveCount));
-    else
-      reserveCountList_->selectFromCode(-1);
+    reserveCountList_->selectFromCode(
+        reserveCount ? reserveCountPosition(*reserveCount).value_or(-1) : -1);
   }
   fillReserveSlots(reserveCount.value_or(0));
   fillExtraSlots(countOf(read(kForeResExtra)).value_or(0));
@@ -103,17 +100,16 @@ void LoadoutEditor::tubeChosen() {
 void LoadoutEditor::tubeTypeChosen() {
   // A new period leaves the type list enabled but no tube chosen.
   if (tubeList_->selectedIndex() < 0) {
-    context_.messages().show(QCoreApplication::translate("LoadoutEditor", "错误"),
-                             QCoreApplication::translate("LoadoutEditor", "请先选择潜艇"));
+    context_.messages().show(tr("错误"), tr("请先选择潜艇"));
     return;
   }
   write(slotKey(kForeTube, tubeIndex_), typeCode(tubeTypeList_->selectedIndex()));
 }
 
 void LoadoutEditor::reserveCountChosen() {
-  reserveCount_ = reserveCountList_->selectedIndex() + 1;
-  write(kForeResIntern, reserveCountList_->shownText());
-  fill(reserveSlotList_, reserveCount_, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1备用鱼雷管"));
+  reserveCount_ = kReserveCounts.at(size_t(reserveCountList_->selectedIndex()));
+  write(kForeResIntern, QString::number(reserveCount_));
+  fill(reserveSlotList_, reserveCount_, QT_TR_NOOP("第%1备用鱼雷管"));
   // Only this period's empty slots get a torpedo; slots above a lowered count stay as stored.
   for (int slot = 0; slot < reserveCount_; ++slot) {
     const QString key = slotKey(kForeResIntern, slot);
@@ -133,28 +129,26 @@ void LoadoutEditor::slotTypeChosen(StoredTorpedoes& torpedoes) {
         typeCode(torpedoes.typeList->selectedIndex()));
 }
 
-void LoadoutEditor::fillTubeSlots(int count) {
-  fill(tubeList_, count, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1鱼雷管"));
-}
+void LoadoutEditor::fillTubeSlots(int count) { fill(tubeList_, count, QT_TR_NOOP("第%1鱼雷管")); }
 
 void LoadoutEditor::fillReserveSlots(int count) {
-  fill(reserveSlotList_, count, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1备用鱼雷"));
+  fill(reserveSlotList_, count, QT_TR_NOOP("第%1备用鱼雷"));
 }
 
 void LoadoutEditor::fillExtraSlots(int count) {
-  fill(extraSlotList_, count, QT_TRANSLATE_NOOP("LoadoutEditor", "第%1额外鱼雷"));
+  fill(extraSlotList_, count, QT_TR_NOOP("第%1额外鱼雷"));
 }
 
 void LoadoutEditor::fill(ChoiceCombo* list, int count, const char* text) {
   slotTexts_[list] = text;
-  const QString entry = QCoreApplication::translate("LoadoutEditor", text);
+  const QString entry = tr(text);
   list->clearEntries();
   for (int k = 1; k <= count; ++k) list->addEntry(entry.arg(k));
 }
 
 void LoadoutEditor::retranslate() {
   for (const auto& [list, text] : slotTexts_) {
-    const QString entry = QCoreApplication::translate("LoadoutEditor", text);
+    const QString entry = tr(text);
     for (int i = 0; i < list->count(); ++i) list->setItemText(i, entry.arg(i + 1));
   }
 }
@@ -163,9 +157,11 @@ QString LoadoutEditor::slotKey(const QString& prefix, int slot) const {
   return prefix + QString::number(periodIndex_) + QString::number(slot);
 }
 
-QString LoadoutEditor::section() const {
-  return QStringLiteral("SUBMARINE_AMMO") + QString::number(classIndex_);
+const SubmarineClass& LoadoutEditor::chosenClass() const {
+  return kSubmarineClasses.at(size_t(classIndex_));
 }
+
+QString LoadoutEditor::section() const { return QLatin1String(chosenClass().section); }
 
 QString LoadoutEditor::read(const QString& key) {
   return context_.profile().readValue(section(), key, kSettingsFile);

@@ -1,6 +1,7 @@
 // Torpedo loadouts of the submarine classes: classes, periods, tubes, reserve and extra torpedoes.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,8 +11,11 @@ namespace brakvell {
 
 class EditorContext;
 class ChoiceCombo;
+struct SubmarineClass;
 
 class LoadoutEditor {
+  Q_DECLARE_TR_FUNCTIONS(LoadoutEditor)
+
  public:
   explicit LoadoutEditor(EditorContext& context);
   LoadoutEditor(const LoadoutEditor&) = delete;
@@ -51,6 +55,8 @@ class LoadoutEditor {
   void fillExtraSlots(int count);
   // `text` is the entry's source text, with %1 for the slot's number from 1.
   void fill(ChoiceCombo* list, int count, const char* text);
+  // The class chosen last, and its section.
+  const SubmarineClass& chosenClass() const;
   QString section() const;
   QString slotKey(const QString& prefix, int slot) const;
   QString read(const QString& key);

@@ -131,7 +131,7 @@ QWidget* makeControl(const ControlSpec& row, QWidget* container) {
     case ControlKind::PureList:
     case ControlKind::EditableList: {
       auto* combo = new ChoiceCombo(row.kind == ControlKind::EditableList, container);
-      for (const QString& entry : row.entries) combo->addEntry(entry);  // selects nothing
+      for (const QString& entry : row.entries.texts) combo->addEntry(entry);  // selects nothing
       return combo;
     }
     case ControlKind::ListBox:
@@ -329,7 +329,7 @@ void Form1::retranslate() {
       case ControlKind::PureList: {
         auto* list = control<ChoiceCombo>(row.name);
         // Most are the game's names, which stay as they are.
-        for (int i = 0; i < row.entries.size(); ++i)
+        for (int i = 0; i < row.entries.texts.size(); ++i)
           if (const QString text = entryText(row, i); list->itemText(i) != text)
             list->setItemText(i, text);
         break;

@@ -30,12 +30,10 @@ class Form1 : public QWidget {
   ~Form1() override;
 
   // The control with that object name. Every control of the window exists from
-  // construction on; asking for a missing name or the wrong type is a programming error.
+  // construction on; a missing name or the wrong type stops the program, as the editors'.
   template <class T>
   T* control(const QString& name) const {
-    T* found = findChild<T*>(name);
-    Q_ASSERT_X(found, "Form1::control", qPrintable(name));
-    return found;
+    return context_.control<T>(name);
   }
 
   // What the editors are given: the controls, their reactions, the profile store and the
@@ -47,8 +45,6 @@ class Form1 : public QWidget {
   bool startUp();
 
   LoadoutEditor& loadout() { return *loadout_; }
-  EquipmentDates& equipmentDates() { return *equipmentDates_; }
-  GunEditor& guns() { return *guns_; }
   FatigueSwitch& fatigue() { return *fatigue_; }
   CareerEditor& career() { return *career_; }
   SettingsBackup& backup() { return *backup_; }

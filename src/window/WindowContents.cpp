@@ -4,48 +4,44 @@
 
 #include <algorithm>
 
+#include "equipment/EquipmentTables.h"
+#include "loadout/LoadoutTables.h"
 #include "loadout/TorpedoTypes.h"
 
 namespace brakvell {
 
 namespace {
 
-QStringList numbers(int from, int to) {
-  QStringList out;
-  for (int i = from; i <= to; ++i) out << QString::number(i);
-  return out;
+// The names of a table's entries, in its order.
+template <class Table, class Name>
+QStringList namesOf(const Table& table, Name name) {
+  QStringList names;
+  for (const auto& entry : table) names << QString::fromUtf8(name(entry));
+  return names;
 }
 
-// The month list holds the numbers the settings file stores, and the English window names
-// the months: each number is a text of its own, apart from the same number in other lists.
-const char* const kMonth = "month";
-const char* const kMonths[][2] = {
-    QT_TRANSLATE_NOOP3("Form1", "1", "month"),  QT_TRANSLATE_NOOP3("Form1", "2", "month"),
-    QT_TRANSLATE_NOOP3("Form1", "3", "month"),  QT_TRANSLATE_NOOP3("Form1", "4", "month"),
-    QT_TRANSLATE_NOOP3("Form1", "5", "month"),  QT_TRANSLATE_NOOP3("Form1", "6", "month"),
-    QT_TRANSLATE_NOOP3("Form1", "7", "month"),  QT_TRANSLATE_NOOP3("Form1", "8", "month"),
-    QT_TRANSLATE_NOOP3("Form1", "9", "month"),  QT_TRANSLATE_NOOP3("Form1", "10", "month"),
-    QT_TRANSLATE_NOOP3("Form1", "11", "month"), QT_TRANSLATE_NOOP3("Form1", "12", "month")};
+QStringList numbersOf(const auto& table) {
+  QStringList texts;
+  for (int number : table) texts << QString::number(number);
+  return texts;
+}
 
 using K = ControlKind;
 using F = ControlFont;
 constexpr int kNone = -1;
 
 std::vector<ControlSpec> buildContents() {
-  const QStringList classes{"IIA", "IID", "VIIB",   "VIIC", "VIIC/41", "VIIC/42",
-                            "IXB", "IXC", "IXC/40", "IXD2", "XXI"};
+  const QStringList classes =
+      namesOf(kSubmarineClasses, [](const SubmarineClass& c) { return c.name; });
   const QStringList& torpedoes = torpedoNames();
-  const QStringList years = numbers(1939, 1945);
-  const QStringList counts = numbers(1, 10);
-  QStringList months;
-  for (const auto& month : kMonths) months << month[0];
-  // The program's own names, translated, unlike the equipment's names from the game's files.
-  const QStringList categories{
-      QT_TRANSLATE_NOOP("Form1", "引擎升级"),  QT_TRANSLATE_NOOP("Form1", "电池组"),
-      QT_TRANSLATE_NOOP("Form1", "听音器"),    QT_TRANSLATE_NOOP("Form1", "声纳"),
-      QT_TRANSLATE_NOOP("Form1", "雷达"),      QT_TRANSLATE_NOOP("Form1", "雷达预警系统"),
-      QT_TRANSLATE_NOOP("Form1", "声纳探测"),  QT_TRANSLATE_NOOP("Form1", "反声纳涂层"),
-      QT_TRANSLATE_NOOP("Form1", "反雷达涂层")};
+  const QStringList years = numbersOf(kYears);
+  const QStringList counts = numbersOf(kReserveCounts);
+  const ListEntries months{namesOf(kMonths, [](const Month& m) { return m.name.source; }),
+                           kEquipmentTrContext, kMonthComment};
+  const ListEntries categories{
+      namesOf(kEquipmentCategories, [](const EquipmentCategory& c) { return c.name; }),
+      kEquipmentTrContext};
+  const QStringList guns = namesOf(kGuns, [](const Gun& g) { return g.name; });
   // clang-format off
   // name, kind, page, frame, text, entries, left, top, width, height, tab index,
   // enabled, visible, font, red
@@ -146,10 +142,7 @@ std::vector<ControlSpec> buildContents() {
       {"Frame5", K::Frame, 2, "", QT_TRANSLATE_NOOP("Form1", "外载武器"), {}, 360, 840, 3615, 3255, 28},
       {"Label14", K::Label, 2, "Frame5", QT_TRANSLATE_NOOP("Form1", "武器型号"),
        {}, 240, 360, 855, 375, 35},
-      {"Combo9", K::PureList, 2, "Frame5", "",
-       {"10.5cm SK C/32", "8.8cm SK C/35", "3.7cm FK M 42 Twin", "3.7cm FK M 42", "3.7cm SK C/30",
-        "2cm FK C/38 Flakvierling", "2cm FK C/30 Flakzwiling", "2cm FK C/38", "2cm FK C/30",
-        "2cm FK C/38 Flakzwiling XXI", "2cm FK C/38 Flakzwiling"},
+      {"Combo9", K::PureList, 2, "Frame5", "", guns,
        1080, 360, 1695, 300, 31},
       {"Label15", K::Label, 2, "Frame5", QT_TRANSLATE_NOOP("Form1", "出现在"),
        {}, 240, 840, 735, 255, 34},
@@ -248,9 +241,9 @@ QString windowText(const QString& source) {
 }
 
 QString entryText(const ControlSpec& row, int entry) {
-  const QByteArray source = row.entries.at(entry).toUtf8();
-  return QCoreApplication::translate("Form1", source.constData(),
-                                     row.name == u"Combo11" ? kMonth : nullptr);
+  const QByteArray source = row.entries.texts.at(entry).toUtf8();
+  return QCoreApplication::translate(row.entries.context ? row.entries.context : "Form1",
+                                     source.constData(), row.entries.comment);
 }
 
 const std::vector<ControlSpec>& windowContents() {

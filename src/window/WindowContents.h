@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 #include "app/Language.h"
@@ -30,13 +31,27 @@ enum class ControlFont {
   FangSong18Bold  // 仿宋_GB2312 18 pt bold
 };
 
+// A list's entries as source texts: the window's own (windowText()'s) unless they come
+// from an editor's table that translates them in a context of its own.
+struct ListEntries {
+  ListEntries() = default;
+  // Not explicit: most rows give a plain list.
+  ListEntries(QStringList sources, const char* sourcesContext = nullptr,
+              const char* disambiguation = nullptr)
+      : texts(std::move(sources)), context(sourcesContext), comment(disambiguation) {}
+
+  QStringList texts;
+  const char* context = nullptr;  // none for the window's own context
+  const char* comment = nullptr;  // the texts' disambiguation
+};
+
 struct ControlSpec {
   QString name;
   ControlKind kind;
-  int page;             // the tab page the control belongs to
-  QString frame;        // the frame that holds it; empty when it lies on the page itself
-  QString text;         // caption or initial text; a source text of windowText()'s
-  QStringList entries;  // the program's own ones are source texts of windowText()'s too
+  int page;       // the tab page the control belongs to
+  QString frame;  // the frame that holds it; empty when it lies on the page itself
+  QString text;   // caption or initial text; a source text of windowText()'s
+  ListEntries entries;
   // In twips from the container's corner; for the page's own controls, from the tab
   // control's corner. A line runs from (left, top) to (left + width, top + height).
   int left, top, width, height;
