@@ -148,6 +148,10 @@
         <source>文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：</source>
         <translation>The file is in use by another program (such as an antivirus, OneDrive or another sync program, or the game): </translation>
     </message>
+    <message>
+        <source>请检查文件的权限和所有者（请以运行游戏的同一用户运行本程序）</source>
+        <translation>Please check the file&apos;s permissions and owner (run this program as the same user as the game).</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentTables</name>

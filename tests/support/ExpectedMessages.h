@@ -16,7 +16,14 @@ inline const QString kInputErrorTitle = QStringLiteral("输入错误");
 inline const QString kSettingsInMessages = QStringLiteral("./data/Cfg/basic.cfg");
 inline const QString kWriteFailed = QStringLiteral("文件写入失败：");
 inline const QString kNotSaved = QStringLiteral("修改未保存！");
+// The hint on a refused write: on Windows the read-only attribute or an administrator's
+// rights, elsewhere the file's permissions and owner.
+#ifdef Q_OS_WIN
 inline const QString kReadOnlyHint = QStringLiteral("请检查文件是否只读，或以管理员身份运行本程序");
+#else
+inline const QString kReadOnlyHint =
+    QStringLiteral("请检查文件的权限和所有者（请以运行游戏的同一用户运行本程序）");
+#endif
 
 // A failed write of `file` (as the message names it): "文件写入失败：<file>\r修改未保存！",
 // with the read-only hint when the system refused it for want of permission.
