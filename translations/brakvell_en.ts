@@ -532,6 +532,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>本程序自己的设置文件不是普通文件或过大，未读取，将使用默认设置（语言和上次的游戏目录），所作的选择也不会被记住：
+%1</source>
+        <translation>This program&apos;s own settings file is not a plain file or is too large, and was not read: the defaults are used (the language and the last game folder), and no choice will be remembered:
+%1</translation>
+    </message>
+    <message>
+        <source>本程序自己的设置无法保存，所作的选择在下次启动时不会保留：
+%1</source>
+        <translation>This program&apos;s own settings cannot be saved; the choice will not be kept at the next start:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>SettingsBackup</name>
     <message>
         <source>出错</source>

@@ -50,4 +50,18 @@ inline const Message kRestoreFailed{
 // A career save refused because its backup could not be made.
 inline const Message kCareerNotBackedUp{kErrorTitle, QStringLiteral("无法备份存档，修改未保存！")};
 
+// The program's own settings file not read at start (a notice), and a choice that could not
+// be kept; each names the file, as `file` spells it.
+inline Message settingsNotRead(const QString& file) {
+  return {
+      kNoticeTitle,
+      QStringLiteral("本程序自己的设置文件不是普通文件或过大，未读取，将使用默认设置（语言和上次的"
+                     "游戏目录），所作的选择也不会被记住：\n") +
+          file};
+}
+inline Message settingsNotKept(const QString& file) {
+  return {kNoticeTitle,
+          QStringLiteral("本程序自己的设置无法保存，所作的选择在下次启动时不会保留：\n") + file};
+}
+
 }  // namespace brakvell::test
