@@ -148,6 +148,10 @@
         <source>文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：</source>
         <translation>The file is in use by another program (such as an antivirus, OneDrive or another sync program, or the game): </translation>
     </message>
+    <message>
+        <source>请检查文件的权限和所有者（请以运行游戏的同一用户运行本程序）</source>
+        <translation>Please check the file&apos;s permissions and owner (run this program as the same user as the game).</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentTables</name>
@@ -525,6 +529,25 @@
     <message>
         <source>所选目录中没有找到data/cfg/basic.cfg文件，请选择游戏目录</source>
         <translation>The chosen folder holds no data/cfg/basic.cfg file. Please choose the game folder.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>本程序自己的设置文件不是普通文件或过大，未读取，将使用默认设置（语言和上次的游戏目录），所作的选择也不会被记住：
+%1</source>
+        <translation>This program&apos;s own settings file is not a plain file or is too large, and was not read: the defaults are used (the language and the last game folder), and no choice will be remembered:
+%1</translation>
+    </message>
+    <message>
+        <source>本程序自己的设置无法保存，所作的选择在下次启动时不会保留：
+%1</source>
+        <translation>This program&apos;s own settings cannot be saved; the choice will not be kept at the next start:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>

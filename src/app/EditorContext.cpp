@@ -60,11 +60,6 @@ void EditorContext::reportFailures(const std::vector<WriteFailure>& failures) {
   messages_.show(QCoreApplication::translate("EditorContext", "出错"), text);
 }
 
-QString EditorContext::permissionHint() {
-  return QCoreApplication::translate("EditorContext",
-                                     "请检查文件是否只读，或以管理员身份运行本程序");
-}
-
 // Windows Security's controlled folder access refuses unknown programs the documents folder,
 // as access denied.
 QString EditorContext::permissionHint(const QString& file) {

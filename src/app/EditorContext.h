@@ -50,7 +50,8 @@ class EditorContext {
   void onChoice(ChoiceCheck* check, std::function<void()> reaction);
   void onClick(QAbstractButton* button, std::function<void()> reaction);
 
-  // The line added to a write failure's message when the system refused the file, and
+  // The line added to a write failure's message when the system refused the file (its
+  // text is the platform's: EditorContext_win.cpp, EditorContext_posix.cpp), and
   // for a file in the documents folder the line on controlled folder access after it.
   static QString permissionHint();
   static QString permissionHint(const QString& file);

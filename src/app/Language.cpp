@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QSettings>
 #include <QTranslator>
 
 #include <utility>
 
+#include "app/ProgramSettings.h"
 #include "app/SystemLanguage.h"
 
 namespace brakvell {
@@ -49,11 +49,11 @@ Language startLanguage(const QString& remembered, const QStringList& uiLanguages
 }
 
 Language startLanguage() {
-  return startLanguage(QSettings().value(kLanguageKey).toString(), systemUiLanguages());
+  return startLanguage(ProgramSettings::value(kLanguageKey), systemUiLanguages());
 }
 
-void rememberLanguage(Language language) {
-  QSettings().setValue(kLanguageKey, languageCode(language));
+bool rememberLanguage(Language language, Messages& messages) {
+  return ProgramSettings::remember(kLanguageKey, languageCode(language), messages);
 }
 
 bool setLanguage(Language language) {

@@ -7,6 +7,8 @@
 
 namespace brakvell {
 
+class Messages;
+
 // Chinese is the program's source language: its texts need no translator of their own.
 enum class Language { Chinese, English };
 
@@ -19,10 +21,12 @@ QString languageCode(Language language);
 // else Chinese when the system's preferred UI language (the first of `uiLanguages`) is a
 // Chinese one or there is none (the C and POSIX locales); else English.
 Language startLanguage(const QString& remembered, const QStringList& uiLanguages);
-// The same from the user's settings and systemUiLanguages().
+// The same from the user's settings (ProgramSettings) and systemUiLanguages().
 Language startLanguage();
 
-void rememberLanguage(Language language);
+// Keeps the choice for the next start; when it cannot be kept, says so through `messages`
+// (once a run) and returns false.
+bool rememberLanguage(Language language, Messages& messages);
 
 // Shows `language` in every widget at once (each gets a LanguageChange event): the
 // program's texts from the embedded English translation or as written, Qt's own from none

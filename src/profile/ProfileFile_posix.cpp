@@ -163,14 +163,36 @@ struct FileReplacement::Impl {
     errno = 0;
     // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
     // not report: flush them here. commit() syncs too, but ignores a failed sync.
-    if (!out_->open(QIODevice::WriteOnly) || out_->write(bytes) != bytes.size() || !out_->flush())
-      return failure();
+    if (!out_->open(QIODevice::WriteOnly)) return failure();
+    if (auto why = keepOwner(finalFile(path).absoluteFilePath())) return failure(*why);
+    if (out_->write(bytes) != bytes.size() || !out_->flush()) return failure();
     if (::fdatasync(out_->handle()) != 0) {
       const int savedErrno = errno;
       return failure(
           QStringLiteral("the file could not be synced to disk: %1").arg(errorText(savedErrno)));
     }
     return std::nullopt;
+  }
+
+  // The new file gets the owner and group of the one it replaces (QSaveFile copies only
+  // the permission bits): a file edited by root, run with sudo, stays the player's, and the
+  // game, run as the player, can still save it. A user who may not give a file away keeps
+  // at least its group where allowed; that is no failure. Root failing to is one.
+  std::optional<QString> keepOwner(const QString& replaced) {
+    struct stat old;
+    if (::stat(QFile::encodeName(replaced).constData(), &old) != 0) return std::nullopt;  // new
+    struct stat made;
+    const int fd = out_->handle();
+    if (::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+      return std::nullopt;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return std::nullopt;
+    const int savedErrno = errno;
+    if (::geteuid() != 0) {
+      [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), old.st_gid);
+      return std::nullopt;
+    }
+    errno = savedErrno;
+    return QStringLiteral("the file's owner could not be kept: %1").arg(errorText(savedErrno));
   }
 
   std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder) {

@@ -250,7 +250,7 @@ void Form1::buildLanguageSwitch() {
 void Form1::switchLanguage() {
   const Language other =
       currentLanguage() == Language::English ? Language::Chinese : Language::English;
-  if (setLanguage(other)) rememberLanguage(other);
+  if (setLanguage(other)) rememberLanguage(other, context_.messages());
 }
 
 // The tab strip's height is known only once the tab control is laid out; page controls

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QSettings>
 
 #include "app/GameFiles.h"
 #include "app/Messages.h"
+#include "app/ProgramSettings.h"
 #include "profile/ProfileStore.h"
 #include "profile/SystemPath.h"
 #include "window/Form1.h"
@@ -35,7 +35,7 @@ QString askForFolder(const QString& start) {
 
 // Asks until the player chooses a game folder, and enters it; false when they cancel.
 bool enterChosenFolder(Messages& messages) {
-  QString start = QSettings().value(kLastGameFolderKey).toString();
+  QString start = ProgramSettings::value(kLastGameFolderKey);
   if (start.isEmpty() || !QDir(start).exists()) start = QDir::homePath();
   for (;;) {
     const QString chosen = askForFolder(start);
@@ -70,7 +70,7 @@ bool enterGameFolder(const GameFolder& start, Messages& messages) {
 
 int run(Form1& window) {
   if (!window.startUp()) return 1;
-  QSettings().setValue(kLastGameFolderKey, QDir::currentPath());
+  ProgramSettings::remember(kLastGameFolderKey, QDir::currentPath(), window.context().messages());
   window.show();
   return QApplication::exec();
 }

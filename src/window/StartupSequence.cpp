@@ -4,6 +4,7 @@
 
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
+#include "app/ProgramSettings.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
 #include "profile/VirtualStore.h"
@@ -29,6 +30,8 @@ std::optional<StartupSequence::Notices> StartupSequence::prepare() {
   Notices notices;
   career_.scan();
   if (const std::optional<QString> copies = useGameFolderCopies()) notices << *copies;
+  if (const QString refused = ProgramSettings::takeRefusalNotice(); !refused.isEmpty())
+    notices << refused;
   removeLeftovers();
   if (!context_.profile().isPlainFile(kStartUpSettingsFile)) {
     endWithoutGameFolder();

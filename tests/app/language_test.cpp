@@ -9,6 +9,7 @@
 
 #include "app/Language.h"
 #include "support/LanguageScope.h"
+#include "support/RecordedMessages.h"
 
 namespace brakvell {
 namespace {
@@ -69,12 +70,14 @@ TEST(LanguageRules, AValueThatNamesNoLanguageIsNoChoice) {
 
 TEST(LanguageRules, TheChoiceIsRememberedInTheUsersSettings) {
   test::LanguageScope scope;
-  rememberLanguage(Language::English);
+  test::RecordedMessages messages;
+  EXPECT_TRUE(rememberLanguage(Language::English, messages));
   EXPECT_EQ(QSettings().value("language").toString(), "en");
   EXPECT_EQ(startLanguage(), Language::English);
-  rememberLanguage(Language::Chinese);
+  EXPECT_TRUE(rememberLanguage(Language::Chinese, messages));
   EXPECT_EQ(QSettings().value("language").toString(), "zh");
   EXPECT_EQ(startLanguage(), Language::Chinese);
+  EXPECT_TRUE(messages.take().empty());
 }
 
 TEST(LanguageRules, TheLanguageShownIsTheOneSetLast) {

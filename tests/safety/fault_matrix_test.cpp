@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -631,6 +632,8 @@ TEST_P(FaultMatrix, GivesItsMessageChangesNoFileAndTheActionWorksWithoutTheFault
   }
   test::shareWithOthers(window.scratch());
   test::shareWithOthers(window.home.path());
+  // The program's own settings, which the whole program writes, are the player's too.
+  test::shareWithOthers(QFileInfo(QFileInfo(QSettings().fileName()).path()).path());
   const test::FileTree original = test::filesBelow(window.scratch());
 
   {

@@ -16,7 +16,14 @@ inline const QString kInputErrorTitle = QStringLiteral("输入错误");
 inline const QString kSettingsInMessages = QStringLiteral("./data/Cfg/basic.cfg");
 inline const QString kWriteFailed = QStringLiteral("文件写入失败：");
 inline const QString kNotSaved = QStringLiteral("修改未保存！");
+// The hint on a refused write: on Windows the read-only attribute or an administrator's
+// rights, elsewhere the file's permissions and owner.
+#ifdef Q_OS_WIN
 inline const QString kReadOnlyHint = QStringLiteral("请检查文件是否只读，或以管理员身份运行本程序");
+#else
+inline const QString kReadOnlyHint =
+    QStringLiteral("请检查文件的权限和所有者（请以运行游戏的同一用户运行本程序）");
+#endif
 
 // A failed write of `file` (as the message names it): "文件写入失败：<file>\r修改未保存！",
 // with the read-only hint when the system refused it for want of permission.
@@ -42,5 +49,19 @@ inline const Message kRestoreFailed{
     kErrorTitle, QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};
 // A career save refused because its backup could not be made.
 inline const Message kCareerNotBackedUp{kErrorTitle, QStringLiteral("无法备份存档，修改未保存！")};
+
+// The program's own settings file not read at start (a notice), and a choice that could not
+// be kept; each names the file, as `file` spells it.
+inline Message settingsNotRead(const QString& file) {
+  return {
+      kNoticeTitle,
+      QStringLiteral("本程序自己的设置文件不是普通文件或过大，未读取，将使用默认设置（语言和上次的"
+                     "游戏目录），所作的选择也不会被记住：\n") +
+          file};
+}
+inline Message settingsNotKept(const QString& file) {
+  return {kNoticeTitle,
+          QStringLiteral("本程序自己的设置无法保存，所作的选择在下次启动时不会保留：\n") + file};
+}
 
 }  // namespace brakvell::test
