@@ -74,14 +74,21 @@ void CareerRestore::restore(const CareerBackups::Backup& backup) {
     }
     files.push_back({file, read.bytes});
   }
-  if (!backups_.make(career, careerFile, patrolFile, backup.name)) {
+  // The current files are kept only now that the restore can go ahead, and nothing is
+  // dropped for them until it has: a failed restore leaves the backups as they were.
+  QString made;
+  if (!backups_.makeBeforeRestore(career, careerFile, patrolFile, &made)) {
     fail(tr("无法备份当前存档，存档未恢复！"));
     return;
   }
   if (const std::optional<FilesWriteFailure> failure = context_.profile().writeFiles(files)) {
+    // With every file as it was, the backup just made holds nothing the others lack.
+    if (failure->notPutBack.isEmpty() && !made.isEmpty())
+      backups_.discard(career, careerFile, patrolFile, made);
     fail(writeFailureText(*failure, career));
     return;
   }
+  backups_.prune(career, careerFile, patrolFile, backup.name);
   editor_.relistRecords();
   updateButton();
   context_.messages().show(tr("提示"), tr("存档已从备份恢复。"));

@@ -427,5 +427,89 @@ TEST_F(RestoreBackup, ASecondFileHeldByAnotherProgramRestoresNothing) {
   EXPECT_EQ(patrolBytes(), patrols_);
 }
 
+// What blocks a restore when 恢复 is pressed, put in place before each press.
+enum class Blocker { FolderForCareerFile, FolderForPatrolFile, PatrolFileHeld };
+
+struct FailedRestoreCase {
+  const char* name;
+  Blocker blocker;
+};
+
+void PrintTo(const FailedRestoreCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedRestore : public RestoreBackup,
+                      public ::testing::WithParamInterface<FailedRestoreCase> {};
+
+// Ten backups and three restores that fail: no backup is made, none dropped, none changed,
+// and the list offers what it offered.
+TEST_P(FailedRestore, ThreeTimesLeavesTheBackupsAsTheyWere) {
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(n));
+    writeBackup(numbered.back(), n, test::careerFile(n + 1), test::patrolFile(n + 1));
+  }
+  chooseCareer();
+  test::HeldFiles held;
+  switch (GetParam().blocker) {
+    case Blocker::FolderForCareerFile:
+    case Blocker::FolderForPatrolFile: {
+      const QString blocked = GetParam().blocker == Blocker::FolderForCareerFile
+                                  ? window.careerFilePath("Kaleun")
+                                  : window.patrolFilePath("Kaleun");
+      ASSERT_TRUE(QFile::remove(blocked));
+      ASSERT_TRUE(QDir().mkpath(blocked));
+      break;
+    }
+    case Blocker::PatrolFileHeld:
+      held.hold(window.patrolFilePath("Kaleun"), FileOperation::Replace);
+      break;
+  }
+  QStringList firstEntries;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const SeenDialog seen = pressRestoreBackup(window.form, restoreRow(9 - attempt));
+    if (attempt == 0) firstEntries = seen.entries;
+    EXPECT_EQ(seen.entries, firstEntries) << "attempt " << attempt;
+    const std::vector<Message> shown = window.messages.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "出错");
+  }
+  EXPECT_EQ(firstEntries.size(), 10);
+  EXPECT_EQ(backupsOf("Kaleun"), numbered);
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(readBytes(backupFile(numbered[n - 1], "careers.cfg")), test::careerFile(n + 1));
+    EXPECT_EQ(readBytes(backupFile(numbered[n - 1], "patrols.cfg")), test::patrolFile(n + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, FailedRestore,
+    ::testing::Values(FailedRestoreCase{"FolderForCareerFile", Blocker::FolderForCareerFile},
+                      FailedRestoreCase{"FolderForPatrolFile", Blocker::FolderForPatrolFile},
+                      FailedRestoreCase{"PatrolFileHeld", Blocker::PatrolFileHeld}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The newest backup holds the current files already: the restore makes no other copy of
+// them, and the backup restored and the newest both stay.
+TEST_F(RestoreBackup, FilesTheNewestBackupHoldsAreNotBackedUpAgain) {
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  writeBackup(stampOn(2), 2, careers_, patrols_);
+  chooseCareer();
+
+  pressRestoreBackup(window.form, restoreRow(1));
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), test::careerFile(3));
+  EXPECT_EQ(backupsOf("Kaleun"), QStringList({stampOn(1), stampOn(2)}));
+
+  // Back to what it was: the current files differ from the newest, so they are kept.
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), careers_);
+  const QStringList after = backupsOf("Kaleun");
+  ASSERT_EQ(after.size(), 3);
+  EXPECT_EQ(readBytes(backupFile(after[2], "careers.cfg")), test::careerFile(3));
+}
+
 }  // namespace
 }  // namespace brakvell
