@@ -204,6 +204,14 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
   return out;
 }
 
+bool CareerBackups::isMade(const QString& career, const QString& careerFile,
+                           const QString& patrolFile, const QString& name) {
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
+  const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
+  return backup && !backup->unfinished;
+}
+
 bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
                             const QString& patrolFile) {
   const QDir careerBackups(root() + u'/' + career);

@@ -69,6 +69,9 @@ class CareerBackups {
   // `careerFile` and `patrolFile` name the files as makeOnce() takes them.
   std::vector<Backup> made(const QString& career, const QString& careerFile,
                            const QString& patrolFile);
+  // True when made() would still list the backup `name` of `career`.
+  bool isMade(const QString& career, const QString& careerFile, const QString& patrolFile,
+              const QString& name);
   // True when made() would list a backup: it stops at the first one it finds.
   bool anyMade(const QString& career, const QString& careerFile, const QString& patrolFile);
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <iterator>
 #include <optional>
@@ -152,6 +153,17 @@ int CareerEditor::recordCount(const QString& patrolFile) {
     if (!context_.profile().holdsValue(section, startYear, patrolFile)) break;
   }
   return records;
+}
+
+bool CareerEditor::holdsRecordSection(const QByteArray& bytes, bool careerFile) {
+  // A header as the game reads one: spaces and tabs around the name, the name in any case.
+  static const auto header = [](QLatin1StringView prefix) {
+    return QRegularExpression(
+        QStringLiteral("^[ \\t]*\\[[ \\t]*%1 [0-9]{3}[ \\t]*\\]").arg(prefix),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+  };
+  static const QRegularExpression career = header(kCareerPrefix), patrol = header(kPatrolPrefix);
+  return (careerFile ? career : patrol).match(QString::fromLatin1(bytes)).hasMatch();
 }
 
 void CareerEditor::retranslate() {

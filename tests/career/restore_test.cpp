@@ -321,6 +321,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadBackup{"Utf16", "careers.cfg", QByteArray("\xFF\xFE[\0I\0N\0I\0T\0]\0", 14), 0,
                   u"备份文件已损坏："},
         BadBackup{"NoSection", "patrols.cfg", "not a profile file\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"NoCareerSection", "careers.cfg", "[X]\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"CareerSectionsInThePatrolFile", "patrols.cfg",
+                  "[INIT]\r\n[CAREER 000]\r\nRenown=1\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"NoPatrolSection", "patrols.cfg", "[INIT]\r\nPatrols=0\r\n", 0,
+                  u"备份文件已损坏："},
+        BadBackup{"RecordNumberTooShort", "careers.cfg", "[INIT]\r\n[CAREER 00]\r\nRenown=1\r\n", 0,
+                  u"备份文件已损坏："},
         BadBackup{"Empty", "careers.cfg", "", 0, u"备份文件已损坏："},
         BadBackup{"Huge", "patrols.cfg", "[PATROL 000]\r\nStartYear=1939\r\n", qint64(65) << 20,
                   u"备份文件已损坏："}),
@@ -426,6 +433,49 @@ TEST_F(RestoreBackup, ASecondFileHeldByAnotherProgramRestoresNothing) {
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
 }
+
+// What takes the chosen backup's place while the dialog is open.
+enum class Swap { CareerFileForLink, BackupFolderForLink };
+
+class SwappedBackup : public RestoreBackup, public ::testing::WithParamInterface<Swap> {};
+
+// The backup listed was the program's; by 恢复 a link leads to another career's files
+// instead: nothing is restored from it.
+TEST_P(SwappedBackup, IsNotRestored) {
+  window.addCareer("狼群", test::careerFile(3), test::patrolFile(3));
+  writeBackup(stampOn(1), 1, test::careerFile(2), test::patrolFile(2));
+  chooseCareer();
+  const QString folder = CareerBackups::root() + "/Kaleun/" + stampOn(1);
+
+  const SeenDialog seen = pressRestoreBackup(window.form, [&](QDialog& dialog) {
+    if (GetParam() == Swap::CareerFileForLink) {
+      ASSERT_TRUE(QFile::remove(folder + "/careers.cfg"));
+      ASSERT_TRUE(QFile::link(window.careerFilePath("狼群"), folder + "/careers.cfg"));
+    } else {
+      ASSERT_TRUE(QDir(folder).removeRecursively());
+      test::writeBytes(window.careerFolder("狼群") + "/" + CareerBackups::kMarkerFile,
+                       "[BACKUP]\r\nNumber=1\r\n");
+      ASSERT_TRUE(QFile::link(window.careerFolder("狼群"), folder));
+    }
+    restoreRow(0)(dialog);
+  });
+
+  EXPECT_EQ(seen.entries, QStringList{entryFor(stampOn(1), 2)});
+  EXPECT_EQ(window.messages.take(),
+            std::vector<Message>({{"出错", "备份已无法使用：" + QDir::toNativeSeparators(folder) +
+                                               "\r存档未恢复！"}}));
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+  EXPECT_EQ(readBytes(window.careerFilePath("狼群")), test::careerFile(3));
+  EXPECT_EQ(backupsOf("Kaleun"), QStringList{stampOn(1)}) << "no backup made for it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, SwappedBackup,
+                         ::testing::Values(Swap::CareerFileForLink, Swap::BackupFolderForLink),
+                         [](const auto& info) {
+                           return info.param == Swap::CareerFileForLink ? "CareerFileForLink"
+                                                                        : "BackupFolderForLink";
+                         });
 
 // What blocks a restore when 恢复 is pressed, put in place before each press.
 enum class Blocker { FolderForCareerFile, FolderForPatrolFile, PatrolFileHeld };
