@@ -30,11 +30,15 @@ constexpr qint64 kLastNumber = 1'000'000'000;
 // listed, dropped by a later pruning.
 const QString kUnfinishedKey = QStringLiteral("Unfinished");
 
-// The names this program gives its backup folders.
+// The names this program gives its backup folders: the whole name (no line break after it)
+// of a date and time that can be, with the number a second folder of that time gets.
 bool isStampName(const QString& name) {
-  static const QRegularExpression pattern(
-      QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}-\\d{3}(_\\d+)?$"));
-  return pattern.match(name).hasMatch();
+  static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+      QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{3}(_[0-9]+)?")));
+  if (!pattern.match(name).hasMatch()) return false;
+  // Date and time apart: a local time that a clock change skips is still a name given.
+  return QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd")).isValid() &&
+         QTime::fromString(name.mid(11, 12), QStringLiteral("HH-mm-ss-zzz")).isValid();
 }
 
 // Nothing at all at `path`, not even a link that leads nowhere.
@@ -197,7 +201,12 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   std::vector<Backup> out;
-  const std::vector<MadeBackup> backups = wholeBackups(madeBackups(profile_, careerBackups, own));
+  std::vector<MadeBackup> backups = wholeBackups(madeBackups(profile_, careerBackups, own));
+  // The player chooses by the time the list shows: in its order, the markers' only for one
+  // time. The stamps are of one width, so their text runs in their time's order.
+  std::stable_sort(backups.begin(), backups.end(), [](const MadeBackup& a, const MadeBackup& b) {
+    return a.name.left(kStampFormat.size()) < b.name.left(kStampFormat.size());
+  });
   for (auto it = backups.rbegin(); it != backups.rend(); ++it)
     out.push_back({it->name, careerBackups.filePath(it->name),
                    QDateTime::fromString(it->name.left(kStampFormat.size()), kStampFormat)});

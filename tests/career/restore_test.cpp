@@ -245,6 +245,27 @@ TEST_F(RestoreBackup, TheOldestOfTenIsRestoredAndKept) {
   EXPECT_EQ(readBytes(backupFile(backups.last(), "patrols.cfg")), patrols_);
 }
 
+// The list runs by the time in the names, the newest first and chosen: a marker edited by
+// hand does not lift an old backup, and only orders two of one time. Names that are no
+// date and time are not listed.
+TEST_F(RestoreBackup, TheListRunsByTimeTheMarkersOnlyBreakingTies) {
+  const QString old = QStringLiteral("2000-06-01_12-00-00-000");
+  writeBackup(old, 999, test::careerFile(1), test::patrolFile(1));
+  writeBackup(stampOn(1), 1, test::careerFile(2), test::patrolFile(2));
+  writeBackup(stampOn(2), 3, test::careerFile(3), test::patrolFile(3));
+  writeBackup(stampOn(2) + "_2", 2, test::careerFile(4), test::patrolFile(4));
+  writeBackup("2000-13-45_99-99-99-009", 1000, test::careerFile(5), test::patrolFile(5));
+  chooseCareer();
+
+  const SeenDialog seen = pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(seen.entries, QStringList({entryFor(stampOn(2), 3), entryFor(stampOn(2) + "_2", 4),
+                                       entryFor(stampOn(1), 2), entryFor(old, 1)}));
+  EXPECT_EQ(seen.current, 0);
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), test::careerFile(3)) << "the newest, by its marker among its time";
+}
+
 TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
   window.addCareer("狼群", test::careerFile(2), test::patrolFile(2));
   // A folder of the player's own among the backups is none of the program's.
@@ -434,6 +455,8 @@ TEST_F(RestoreBackup, ASecondFileHeldByAnotherProgramRestoresNothing) {
   EXPECT_EQ(patrolBytes(), patrols_);
 }
 
+#ifndef Q_OS_WIN
+// Links of the kind the game could meet are Linux's here: Windows shortcuts are files.
 // What takes the chosen backup's place while the dialog is open.
 enum class Swap { CareerFileForLink, BackupFolderForLink };
 
@@ -476,6 +499,8 @@ INSTANTIATE_TEST_SUITE_P(Swaps, SwappedBackup,
                            return info.param == Swap::CareerFileForLink ? "CareerFileForLink"
                                                                         : "BackupFolderForLink";
                          });
+
+#endif
 
 // What blocks a restore when 恢复 is pressed, put in place before each press.
 enum class Blocker { FolderForCareerFile, FolderForPatrolFile, PatrolFileHeld };
