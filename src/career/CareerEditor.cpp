@@ -187,20 +187,23 @@ void CareerEditor::showRecord(int record) {
 }
 
 void CareerEditor::readRecord(int record) {
-  shownCareer_ = context_.profile().readValues(recordSection(kCareerPrefix, record), careerKeys(),
-                                               careerFilePath_);
-  shownPatrol_ = context_.profile().readValues(recordSection(kPatrolPrefix, record), patrolKeys(),
-                                               patrolFilePath_);
+  const QString careerSection = recordSection(kCareerPrefix, record);
+  const QString patrolSection = recordSection(kPatrolPrefix, record);
+  shownCareer_ = context_.profile().readValues(careerSection, careerKeys(), careerFilePath_);
+  shownPatrol_ = context_.profile().readValues(patrolSection, patrolKeys(), patrolFilePath_);
+  shownCareerSection_ = holdsSection(context_.profile(), careerSection, careerFilePath_);
+  shownPatrolSection_ = holdsSection(context_.profile(), patrolSection, patrolFilePath_);
 }
 
 void CareerEditor::savePressed() {
   const int record = records_->selectedIndex();
   if (record < 0 || !valuesInRange()) return;
   if (changedOnDisk(context_.profile(), recordSection(kCareerPrefix, record), careerKeys(),
-                    shownCareer_, careerFilePath_) ||
+                    shownCareer_, careerFilePath_, shownCareerSection_) ||
       changedOnDisk(context_.profile(), recordSection(kPatrolPrefix, record), patrolKeys(),
-                    shownPatrol_, patrolFilePath_)) {
-    showRecord(record);
+                    shownPatrol_, patrolFilePath_, shownPatrolSection_)) {
+    // The record itself may be gone: the list is read again with it.
+    relistRecords();
     showChangedOnDisk(context_.messages());
     return;
   }

@@ -97,6 +97,9 @@ class CareerEditor {
   // The record's values in each file as last read: a save writes only over these.
   QStringList shownCareer_;
   QStringList shownPatrol_;
+  // Whether the record's sections were there when it was shown.
+  bool shownCareerSection_ = false;
+  bool shownPatrolSection_ = false;
 };
 
 }  // namespace brakvell
