@@ -260,11 +260,11 @@ bool CareerBackups::holdsNow(const QString& backup, const QString& careerFile,
   return true;
 }
 
-bool CareerBackups::add(const QString& career, const QStringList& files, QString* made) {
+bool CareerBackups::add(const QString& career, const QString& careerFile, const QString& patrolFile,
+                        const QStringList& files, QString* made) {
   made->clear();
   const QDir careerBackups(root() + u'/' + career);
-  QStringList own = {kMarkerFile};
-  for (const QString& file : files) own.append(fileNameOf(file));
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   const std::vector<MadeBackup> earlier = wholeBackups(madeBackups(profile_, careerBackups, own));
   qint64 number = nextNumber(earlier);
   if (number > kLastNumber) {
@@ -321,7 +321,7 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
   const QStringList files = filesToKeep(profile_, careerFile, patrolFile);
   if (!files.isEmpty()) {
     QString made;
-    if (!add(career, files, &made)) return false;
+    if (!add(career, careerFile, patrolFile, files, &made)) return false;
     prune(career, careerFile, patrolFile);
   }
   done_.insert(career);
@@ -339,7 +339,7 @@ bool CareerBackups::makeBeforeRestore(const QString& career, const QString& care
   // The newest holds just what is there now: kept already.
   if (!whole.empty() && holdsNow(careerBackups.filePath(whole.back().name), careerFile, patrolFile))
     return true;
-  return add(career, files, made);
+  return add(career, careerFile, patrolFile, files, made);
 }
 
 void CareerBackups::discard(const QString& career, const QString& careerFile,

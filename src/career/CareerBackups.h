@@ -79,7 +79,8 @@ class CareerBackups {
   // True when the backup folder `backup` holds just the two files as they are now.
   bool holdsNow(const QString& backup, const QString& careerFile, const QString& patrolFile);
   // Makes the backup without dropping any: false when it could not be made whole.
-  bool add(const QString& career, const QStringList& files, QString* made);
+  bool add(const QString& career, const QString& careerFile, const QString& patrolFile,
+           const QStringList& files, QString* made);
 
   ProfileStore& profile_;
   std::function<QDateTime()> now_;

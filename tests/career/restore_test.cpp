@@ -266,6 +266,25 @@ TEST_F(RestoreBackup, TheListRunsByTimeTheMarkersOnlyBreakingTies) {
   EXPECT_EQ(careerBytes(), test::careerFile(3)) << "the newest, by its marker among its time";
 }
 
+// With no patrol file, the backup of what the restore replaces holds the career file
+// alone, and counts on from the backups that hold both.
+TEST_F(RestoreBackup, AMissingPatrolFileIsLeftOutOfTheBackupThatCountsOn) {
+  writeBackup(stampOn(1), 4, test::careerFile(3), test::patrolFile(3));
+  ASSERT_TRUE(QFile::remove(window.patrolFilePath("Kaleun")));
+  chooseCareer();
+
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(patrolBytes(), test::patrolFile(3));
+  const QStringList after = backupsOf("Kaleun");
+  ASSERT_EQ(after.size(), 2);
+  EXPECT_EQ(readBytes(backupFile(after[1], "careers.cfg")), careers_);
+  EXPECT_FALSE(QFileInfo::exists(backupFile(after[1], "patrols.cfg")));
+  EXPECT_EQ(readBytes(backupFile(after[1], CareerBackups::kMarkerFile)),
+            "[BACKUP]\r\nNumber=5\r\n");
+}
+
 TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
   window.addCareer("狼群", test::careerFile(2), test::patrolFile(2));
   // A folder of the player's own among the backups is none of the program's.
