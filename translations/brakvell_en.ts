@@ -102,6 +102,10 @@
         <source>存档未恢复，请稍后再试。</source>
         <translation>The career was not restored. Please try again in a moment.</translation>
     </message>
+    <message>
+        <source>备份已无法使用：%1<byte value="xd"/>存档未恢复！</source>
+        <translation>The backup can no longer be used: %1<byte value="xd"/>The career was not restored.</translation>
+    </message>
 </context>
 <context>
     <name>ChangedOnDisk</name>

@@ -11,10 +11,16 @@ class Messages;
 class ProfileStore;
 
 // True when the running reaction reads other values of `keys` in `section` of `file` than
-// `shown`. A file that is not there, or that cannot be read, is not compared: the save's
-// own writes report it as they always did.
+// `shown`, or, when the view read the section there (`shownSection`), finds the file or the
+// section gone: a save must not create what the game removed. A file that cannot be read,
+// or was not there when shown, is not compared: the save's own writes report it as they
+// always did.
 bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringList& keys,
-                   const QStringList& shown, const QString& file);
+                   const QStringList& shown, const QString& file, bool shownSection = false);
+
+// True when the running reaction reads a section header named `section` in `file` (names
+// matched as the game matches them, without regard to case).
+bool holdsSection(ProfileStore& profile, const QString& section, const QString& file);
 
 // Tells the player that the save was refused for that, and that the view shows the values
 // read afresh.

@@ -30,11 +30,15 @@ constexpr qint64 kLastNumber = 1'000'000'000;
 // listed, dropped by a later pruning.
 const QString kUnfinishedKey = QStringLiteral("Unfinished");
 
-// The names this program gives its backup folders.
+// The names this program gives its backup folders: the whole name (no line break after it)
+// of a date and time that can be, with the number a second folder of that time gets.
 bool isStampName(const QString& name) {
-  static const QRegularExpression pattern(
-      QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}-\\d{3}(_\\d+)?$"));
-  return pattern.match(name).hasMatch();
+  static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+      QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{3}(_[0-9]+)?")));
+  if (!pattern.match(name).hasMatch()) return false;
+  // Date and time apart: a local time that a clock change skips is still a name given.
+  return QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd")).isValid() &&
+         QTime::fromString(name.mid(11, 12), QStringLiteral("HH-mm-ss-zzz")).isValid();
 }
 
 // Nothing at all at `path`, not even a link that leads nowhere.
@@ -197,11 +201,24 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   std::vector<Backup> out;
-  const std::vector<MadeBackup> backups = wholeBackups(madeBackups(profile_, careerBackups, own));
+  std::vector<MadeBackup> backups = wholeBackups(madeBackups(profile_, careerBackups, own));
+  // The player chooses by the time the list shows: in its order, the markers' only for one
+  // time. The stamps are of one width, so their text runs in their time's order.
+  std::stable_sort(backups.begin(), backups.end(), [](const MadeBackup& a, const MadeBackup& b) {
+    return a.name.left(kStampFormat.size()) < b.name.left(kStampFormat.size());
+  });
   for (auto it = backups.rbegin(); it != backups.rend(); ++it)
     out.push_back({it->name, careerBackups.filePath(it->name),
                    QDateTime::fromString(it->name.left(kStampFormat.size()), kStampFormat)});
   return out;
+}
+
+bool CareerBackups::isMade(const QString& career, const QString& careerFile,
+                           const QString& patrolFile, const QString& name) {
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
+  const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
+  return backup && !backup->unfinished;
 }
 
 bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
@@ -215,55 +232,121 @@ bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
   });
 }
 
-bool CareerBackups::make(const QString& career, const QString& careerFile,
-                         const QString& patrolFile, const QString& pinned) {
-  // Whatever the save will replace, hidden or not.
+namespace {
+
+// Whatever a save or restore will replace, hidden or not.
+QStringList filesToKeep(ProfileStore& profile, const QString& careerFile,
+                        const QString& patrolFile) {
   QStringList files;
   for (const QString& file : {careerFile, patrolFile})
-    if (profile_.fileExists(file)) files.append(file);
-  if (!files.isEmpty()) {
-    const QDir careerBackups(root() + u'/' + career);
-    const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
-    // Listed before the new one exists, so that it can never be among those dropped.
-    const std::vector<MadeBackup> listed = madeBackups(profile_, careerBackups, own);
-    const std::vector<MadeBackup> earlier = wholeBackups(listed);
-    qint64 number = nextNumber(earlier);
-    if (number > kLastNumber) {
-      // Only a marker written by hand gets here: the backups are numbered afresh, in
-      // their order.
-      for (size_t i = 0; i < earlier.size(); ++i)
-        if (!profile_.writeFile(careerBackups.filePath(earlier[i].name) + u'/' + kMarkerFile,
-                                markerBytes(qint64(i) + 1)))
-          return false;
-      number = qint64(earlier.size()) + 1;
-    }
-    const QString name = newBackupName(careerBackups, now_());
-    const QString folder = careerBackups.filePath(name);
-    if (!makeFolders(folder)) return false;
-    // Unfinished until its marker gets its number, last: a folder with a number holds a
-    // whole backup.
-    bool made = profile_.writeFile(folder + u'/' + kMarkerFile, unfinishedMarker());
-    for (const QString& file : files)
-      made = made && profile_.copyFile(file, folder + u'/' + fileNameOf(file));
-    made = made && profile_.writeFile(folder + u'/' + kMarkerFile, markerBytes(number));
-    if (!made) {
-      removeBackup(profile_, careerBackups, name, own);
+    if (profile.fileExists(file)) files.append(file);
+  return files;
+}
+
+}  // namespace
+
+bool CareerBackups::holdsNow(const QString& backup, const QString& careerFile,
+                             const QString& patrolFile) {
+  for (const QString& file : {careerFile, patrolFile}) {
+    const QString copy = backup + u'/' + fileNameOf(file);
+    const bool there = profile_.fileExists(file);
+    if (there != profile_.fileExists(copy)) return false;
+    if (!there) continue;
+    const FileRead now = profile_.readFile(file), kept = profile_.readFile(copy);
+    if (now.kind != FileRead::Kind::Read || kept.kind != FileRead::Kind::Read ||
+        now.bytes != kept.bytes)
       return false;
-    }
-    // What a removal left unfinished goes now.
-    for (const MadeBackup& backup : listed)
-      if (backup.unfinished) removeBackup(profile_, careerBackups, backup.name, own);
-    // Never through a career's backup folder that is itself a link: what lies behind it is
-    // not the program's to remove.
-    qsizetype surplus = isLinkAt(careerBackups.path()) ? 0 : qsizetype(earlier.size()) + 1 - kKept;
-    for (size_t i = 0; i < earlier.size() && surplus > 0; ++i) {
-      if (earlier[i].name == pinned) continue;
-      removeBackup(profile_, careerBackups, earlier[i].name, own);
-      --surplus;
-    }
+  }
+  return true;
+}
+
+bool CareerBackups::add(const QString& career, const QString& careerFile, const QString& patrolFile,
+                        const QStringList& files, QString* made) {
+  made->clear();
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
+  const std::vector<MadeBackup> earlier = wholeBackups(madeBackups(profile_, careerBackups, own));
+  qint64 number = nextNumber(earlier);
+  if (number > kLastNumber) {
+    // Only a marker written by hand gets here: the backups are numbered afresh, in
+    // their order.
+    for (size_t i = 0; i < earlier.size(); ++i)
+      if (!profile_.writeFile(careerBackups.filePath(earlier[i].name) + u'/' + kMarkerFile,
+                              markerBytes(qint64(i) + 1)))
+        return false;
+    number = qint64(earlier.size()) + 1;
+  }
+  const QString name = newBackupName(careerBackups, now_());
+  const QString folder = careerBackups.filePath(name);
+  if (!makeFolders(folder)) return false;
+  // Unfinished until its marker gets its number, last: a folder with a number holds a
+  // whole backup.
+  bool whole = profile_.writeFile(folder + u'/' + kMarkerFile, unfinishedMarker());
+  for (const QString& file : files)
+    whole = whole && profile_.copyFile(file, folder + u'/' + fileNameOf(file));
+  whole = whole && profile_.writeFile(folder + u'/' + kMarkerFile, markerBytes(number));
+  if (!whole) {
+    removeBackup(profile_, careerBackups, name, own);
+    return false;
+  }
+  *made = name;
+  return true;
+}
+
+void CareerBackups::prune(const QString& career, const QString& careerFile,
+                          const QString& patrolFile, const QString& pinned) {
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
+  // The files are kept for this run: a later save needs no backup of its own.
+  done_.insert(career);
+  const std::vector<MadeBackup> listed = madeBackups(profile_, careerBackups, own);
+  // What a removal left unfinished goes now.
+  for (const MadeBackup& backup : listed)
+    if (backup.unfinished) removeBackup(profile_, careerBackups, backup.name, own);
+  // Never through a career's backup folder that is itself a link: what lies behind it is
+  // not the program's to remove.
+  if (isLinkAt(careerBackups.path())) return;
+  const std::vector<MadeBackup> whole = wholeBackups(listed);
+  qsizetype surplus = qsizetype(whole.size()) - kKept;
+  // The newest stays whatever `pinned` says: it was just made.
+  for (size_t i = 0; i + 1 < whole.size() && surplus > 0; ++i) {
+    if (whole[i].name == pinned) continue;
+    removeBackup(profile_, careerBackups, whole[i].name, own);
+    --surplus;
+  }
+}
+
+bool CareerBackups::make(const QString& career, const QString& careerFile,
+                         const QString& patrolFile) {
+  const QStringList files = filesToKeep(profile_, careerFile, patrolFile);
+  if (!files.isEmpty()) {
+    QString made;
+    if (!add(career, careerFile, patrolFile, files, &made)) return false;
+    prune(career, careerFile, patrolFile);
   }
   done_.insert(career);
   return true;
+}
+
+bool CareerBackups::makeBeforeRestore(const QString& career, const QString& careerFile,
+                                      const QString& patrolFile, QString* made) {
+  made->clear();
+  const QStringList files = filesToKeep(profile_, careerFile, patrolFile);
+  if (files.isEmpty()) return true;
+  const QDir careerBackups(root() + u'/' + career);
+  const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
+  const std::vector<MadeBackup> whole = wholeBackups(madeBackups(profile_, careerBackups, own));
+  // The newest holds just what is there now: kept already.
+  if (!whole.empty() && holdsNow(careerBackups.filePath(whole.back().name), careerFile, patrolFile))
+    return true;
+  return add(career, careerFile, patrolFile, files, made);
+}
+
+void CareerBackups::discard(const QString& career, const QString& careerFile,
+                            const QString& patrolFile, const QString& name) {
+  const QDir careerBackups(root() + u'/' + career);
+  removeBackup(profile_, careerBackups, name,
+               {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile});
 }
 
 }  // namespace brakvell

@@ -42,10 +42,22 @@ class CareerBackups {
   // so is never listed, and goes at a later backup.
   bool makeOnce(const QString& career, const QString& careerFile, const QString& patrolFile);
 
-  // A backup as makeOnce() makes it, whatever this run made before: a restore keeps what
-  // it replaces. The backups dropped beyond `kKept` pass over the one named `pinned`.
-  bool make(const QString& career, const QString& careerFile, const QString& patrolFile,
-            const QString& pinned = {});
+  // A backup as makeOnce() makes it, whatever this run made before.
+  bool make(const QString& career, const QString& careerFile, const QString& patrolFile);
+
+  // The backup before a restore: made as make() makes it but none dropped yet, and none
+  // made when the newest backup holds the current files already. `made` gets the new
+  // backup's name, or empty when none was made. A restore that then fails discard()s it; one
+  // that succeeds prune()s.
+  bool makeBeforeRestore(const QString& career, const QString& careerFile,
+                         const QString& patrolFile, QString* made);
+  // Drops the first made beyond `kKept`, passing over the one named `pinned`, and what a
+  // removal left unfinished.
+  void prune(const QString& career, const QString& careerFile, const QString& patrolFile,
+             const QString& pinned = {});
+  // Removes the backup `name` that makeBeforeRestore() made.
+  void discard(const QString& career, const QString& careerFile, const QString& patrolFile,
+               const QString& name);
 
   // One backup of a career that the program made.
   struct Backup {
@@ -57,10 +69,19 @@ class CareerBackups {
   // `careerFile` and `patrolFile` name the files as makeOnce() takes them.
   std::vector<Backup> made(const QString& career, const QString& careerFile,
                            const QString& patrolFile);
+  // True when made() would still list the backup `name` of `career`.
+  bool isMade(const QString& career, const QString& careerFile, const QString& patrolFile,
+              const QString& name);
   // True when made() would list a backup: it stops at the first one it finds.
   bool anyMade(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:
+  // True when the backup folder `backup` holds just the two files as they are now.
+  bool holdsNow(const QString& backup, const QString& careerFile, const QString& patrolFile);
+  // Makes the backup without dropping any: false when it could not be made whole.
+  bool add(const QString& career, const QString& careerFile, const QString& patrolFile,
+           const QStringList& files, QString* made);
+
   ProfileStore& profile_;
   std::function<QDateTime()> now_;
   QSet<QString> done_;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <iterator>
 #include <optional>
@@ -154,6 +155,17 @@ int CareerEditor::recordCount(const QString& patrolFile) {
   return records;
 }
 
+bool CareerEditor::holdsRecordSection(const QByteArray& bytes, bool careerFile) {
+  // A header as the game reads one: spaces and tabs around the name, the name in any case.
+  static const auto header = [](QLatin1StringView prefix) {
+    return QRegularExpression(
+        QStringLiteral("^[ \\t]*\\[[ \\t]*%1 [0-9]{3}[ \\t]*\\]").arg(prefix),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+  };
+  static const QRegularExpression career = header(kCareerPrefix), patrol = header(kPatrolPrefix);
+  return (careerFile ? career : patrol).match(QString::fromLatin1(bytes)).hasMatch();
+}
+
 void CareerEditor::retranslate() {
   const QStringList& entries = recordEntries();
   for (int row = 0; row < records_->count(); ++row) records_->setEntryText(row, entries[row]);
@@ -175,20 +187,23 @@ void CareerEditor::showRecord(int record) {
 }
 
 void CareerEditor::readRecord(int record) {
-  shownCareer_ = context_.profile().readValues(recordSection(kCareerPrefix, record), careerKeys(),
-                                               careerFilePath_);
-  shownPatrol_ = context_.profile().readValues(recordSection(kPatrolPrefix, record), patrolKeys(),
-                                               patrolFilePath_);
+  const QString careerSection = recordSection(kCareerPrefix, record);
+  const QString patrolSection = recordSection(kPatrolPrefix, record);
+  shownCareer_ = context_.profile().readValues(careerSection, careerKeys(), careerFilePath_);
+  shownPatrol_ = context_.profile().readValues(patrolSection, patrolKeys(), patrolFilePath_);
+  shownCareerSection_ = holdsSection(context_.profile(), careerSection, careerFilePath_);
+  shownPatrolSection_ = holdsSection(context_.profile(), patrolSection, patrolFilePath_);
 }
 
 void CareerEditor::savePressed() {
   const int record = records_->selectedIndex();
   if (record < 0 || !valuesInRange()) return;
   if (changedOnDisk(context_.profile(), recordSection(kCareerPrefix, record), careerKeys(),
-                    shownCareer_, careerFilePath_) ||
+                    shownCareer_, careerFilePath_, shownCareerSection_) ||
       changedOnDisk(context_.profile(), recordSection(kPatrolPrefix, record), patrolKeys(),
-                    shownPatrol_, patrolFilePath_)) {
-    showRecord(record);
+                    shownPatrol_, patrolFilePath_, shownPatrolSection_)) {
+    // The record itself may be gone: the list is read again with it.
+    relistRecords();
     showChangedOnDisk(context_.messages());
     return;
   }

@@ -54,6 +54,9 @@ class CareerEditor {
   const FolderListing& listing() const { return *listing_; }
   // The number of records the patrol list shows for `patrolFile`.
   int recordCount(const QString& patrolFile);
+  // True when `bytes` hold a record section of the career file (`careerFile`, "CAREER nnn")
+  // or of the patrol file ("PATROL nnn"), as a record's sections are named.
+  static bool holdsRecordSection(const QByteArray& bytes, bool careerFile);
   // Lists the chosen career's records afresh; the record chosen before is shown again
   // when it is still there.
   void relistRecords();
@@ -94,6 +97,9 @@ class CareerEditor {
   // The record's values in each file as last read: a save writes only over these.
   QStringList shownCareer_;
   QStringList shownPatrol_;
+  // Whether the record's sections were there when it was shown.
+  bool shownCareerSection_ = false;
+  bool shownPatrolSection_ = false;
 };
 
 }  // namespace brakvell

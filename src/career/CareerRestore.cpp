@@ -58,30 +58,45 @@ void CareerRestore::restore(const CareerBackups::Backup& backup) {
     fail(tr("存档文件夹无法使用：%1\r存档未恢复！").arg(careersRoot + career));
     return;
   }
+  // The backup as the dialog listed it may have changed since: it is looked at again as
+  // pruning looks, so that no link leads to another career's files.
+  if (!backups_.isMade(career, careerFile, patrolFile, backup.name)) {
+    fail(tr("备份已无法使用：%1\r存档未恢复！").arg(QDir::toNativeSeparators(backup.folder)));
+    return;
+  }
   // Both copies are read, and found whole, before anything is written.
   std::vector<WholeFile> files;
   for (const auto& [file, name] :
        {std::pair(careerFile, kCareerFileInCareer), std::pair(patrolFile, kPatrolFileInCareer)}) {
     const QString copy = backup.folder + name;
+    const bool isCareerFile = name == kCareerFileInCareer;
     const FileRead read = context_.profile().readFile(copy);
     if (read.kind == FileRead::Kind::Missing) {
       fail(tr("备份中缺少文件：%1\r存档未恢复！").arg(QDir::toNativeSeparators(copy)));
       return;
     }
-    if (read.kind != FileRead::Kind::Read || !isProfileText(read.bytes)) {
+    if (read.kind != FileRead::Kind::Read || !isProfileText(read.bytes) ||
+        !CareerEditor::holdsRecordSection(read.bytes, isCareerFile)) {
       fail(tr("备份文件已损坏：%1\r存档未恢复！").arg(QDir::toNativeSeparators(copy)));
       return;
     }
     files.push_back({file, read.bytes});
   }
-  if (!backups_.make(career, careerFile, patrolFile, backup.name)) {
+  // The current files are kept only now that the restore can go ahead, and nothing is
+  // dropped for them until it has: a failed restore leaves the backups as they were.
+  QString made;
+  if (!backups_.makeBeforeRestore(career, careerFile, patrolFile, &made)) {
     fail(tr("无法备份当前存档，存档未恢复！"));
     return;
   }
   if (const std::optional<FilesWriteFailure> failure = context_.profile().writeFiles(files)) {
+    // With every file as it was, the backup just made holds nothing the others lack.
+    if (failure->notPutBack.isEmpty() && !made.isEmpty())
+      backups_.discard(career, careerFile, patrolFile, made);
     fail(writeFailureText(*failure, career));
     return;
   }
+  backups_.prune(career, careerFile, patrolFile, backup.name);
   editor_.relistRecords();
   updateButton();
   context_.messages().show(tr("提示"), tr("存档已从备份恢复。"));

@@ -115,7 +115,7 @@ TEST_F(CareerBackup, ANewRunMakesANewBackupOfWhatTheLastRunLeft) {
 TEST_F(CareerBackup, TheEleventhDropsTheOldest) {
   QStringList old;
   for (int n = 0; n < 10; ++n) {
-    old.append(QStringLiteral("2001-01-0%1_12-00-00-000").arg(n));
+    old.append(QStringLiteral("2001-01-%1_12-00-00-000").arg(n + 1, 2, 10, QChar(u'0')));
     test::writeBytes(backupFile("Kaleun", old.back(), "careers.cfg"), "old");
   }
   // Something in the folder that this program did not make is never removed.
@@ -177,7 +177,7 @@ TEST_F(CareerBackup, BackupsWithLaterNamesNeverDropTheOneJustMade) {
 TEST_F(CareerBackup, UnnumberedBackupsWithLaterNamesGoFirst) {
   QStringList old;
   for (int n = 0; n < 10; ++n) {
-    old.append(QStringLiteral("2099-01-0%1_12-00-00-000").arg(n));
+    old.append(QStringLiteral("2099-01-%1_12-00-00-000").arg(n + 1, 2, 10, QChar(u'0')));
     test::writeBytes(backupFile("Kaleun", old.back(), "careers.cfg"), "old");
   }
   const QString foreign = "2099-02-01_12-00-00-000";
@@ -341,6 +341,36 @@ TEST_F(CareerBackup, AFolderOfThePlayersOwnIsNeverRemoved) {
   ASSERT_EQ(backups.size(), 10);
   EXPECT_EQ(backups.mid(0, 9), numbered.mid(1));
   EXPECT_EQ(markerIn("Kaleun", backups[9]), markerOf(12));
+}
+
+// Folder names that only look like the program's: not the whole name, or no date and time
+// that can be. None is the program's, whatever its marker says: none is removed, none counts
+// among the ten.
+TEST_F(CareerBackup, NamesThatAreNoDateAndTimeAreThePlayers) {
+  QStringList lookalikes = {"2000-13-45_99-99-99-009",  "2001-02-30_12-00-00-000",
+                            "2001-01-01_24-00-00-000",  "2001-01-01_12-60-00-000",
+                            "2001-01-01_12-00-00-000_", "2001-01-01_12-00-00-000 ",
+                            "x2001-01-01_12-00-00-000"};
+  if (QDir::separator() == u'/') lookalikes.append("2001-01-01_12-00-00-000\n");
+  for (qsizetype i = 0; i < lookalikes.size(); ++i) writeBackup("Kaleun", lookalikes[i], i + 1);
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(n + 1));
+    writeBackup("Kaleun", numbered.back(), 100 + n);
+  }
+
+  saveRenown(window, "777");
+  ASSERT_NE(careerBytes(), careers_);
+
+  for (const QString& name : lookalikes)
+    EXPECT_EQ(readBytes(backupFile("Kaleun", name, CareerBackups::kMarkerFile)),
+              markerOf(lookalikes.indexOf(name) + 1))
+        << name.toStdString();
+  QStringList backups = backupsOf("Kaleun");
+  for (const QString& name : lookalikes) EXPECT_TRUE(backups.removeOne(name)) << name.toStdString();
+  ASSERT_EQ(backups.size(), 10);
+  EXPECT_EQ(backups.mid(0, 9), numbered.mid(1)) << "the first the program made goes";
+  EXPECT_EQ(markerIn("Kaleun", backups[9]), markerOf(111));
 }
 
 // A marker the program could never have written does not freeze the order: the backups

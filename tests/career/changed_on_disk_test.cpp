@@ -1,6 +1,8 @@
 // A record the game saved again after the window showed it: the save is refused, the
 // record read afresh, and the next save writes over the fresh values.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -192,6 +194,67 @@ TEST_F(ChangedOnDisk, ARecordTheGameAddsToAMissingCareerSectionIsFound) {
   EXPECT_EQ(window.control<QLineEdit>("Text5")->text(), "70");
   EXPECT_EQ(readBytes(careers), gameCareers);
 }
+
+// What the game (or the player) did to a file of the record shown, before 确认修改.
+struct Removal {
+  const char* name;
+  bool careerFile;
+  // The file's new bytes from its old ones; null: the file is deleted.
+  QByteArray (*cut)(const QByteArray& bytes);
+};
+
+void PrintTo(const Removal& c, std::ostream* out) { *out << c.name; }
+
+// The bytes up to the header of `section`, or up to its end when `keepHeader`.
+QByteArray cutAt(const QByteArray& bytes, const QByteArray& section, bool keepHeader) {
+  const QByteArray header = "[" + section + "]";
+  const qsizetype at = bytes.indexOf(header);
+  EXPECT_GE(at, 0) << section.toStdString();
+  return bytes.left(keepHeader ? at + header.size() + 1 : at);
+}
+
+class RemovedSinceShown : public ChangedOnDisk, public ::testing::WithParamInterface<Removal> {};
+
+// The file or the record's section is gone: the save is refused as for a changed value, and
+// nothing is created or written.
+TEST_P(RemovedSinceShown, RefusesTheSaveAndCreatesNothing) {
+  const Removal& c = GetParam();
+  const QString path = c.careerFile ? careerPath() : patrolPath();
+  type("Text5", "4321");
+  if (c.cut == nullptr)
+    ASSERT_TRUE(QFile::remove(path));
+  else
+    test::writeBytes(path, c.cut(readBytes(path)));
+  const QByteArray careers = readBytes(careerPath()), patrols = readBytes(patrolPath());
+  const bool careersThere = QFileInfo::exists(careerPath());
+  const bool patrolsThere = QFileInfo::exists(patrolPath());
+
+  confirm();
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kChanged});
+  EXPECT_EQ(QFileInfo::exists(careerPath()), careersThere);
+  EXPECT_EQ(QFileInfo::exists(patrolPath()), patrolsThere);
+  EXPECT_EQ(readBytes(careerPath()), careers);
+  EXPECT_EQ(readBytes(patrolPath()), patrols);
+  EXPECT_EQ(backups(), QStringList());
+  EXPECT_NE(window.control<QLineEdit>("Text5")->text(), "4321") << "read afresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, RemovedSinceShown,
+    ::testing::Values(Removal{"CareerFileDeleted", true, nullptr},
+                      Removal{"PatrolFileDeleted", false, nullptr},
+                      Removal{"CareerSectionGone", true,
+                              [](const QByteArray& b) { return cutAt(b, "CAREER 001", false); }},
+                      Removal{"PatrolSectionGone", false,
+                              [](const QByteArray& b) { return cutAt(b, "PATROL 001", false); }},
+                      Removal{"CareerFileCutAfterTheHeader", true,
+                              [](const QByteArray& b) { return cutAt(b, "CAREER 001", true); }},
+                      Removal{"CareerSectionRenamed", true,
+                              [](const QByteArray& b) {
+                                return QByteArray(b).replace("[CAREER 001]", "[CAREER 901]");
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brakvell

@@ -245,6 +245,46 @@ TEST_F(RestoreBackup, TheOldestOfTenIsRestoredAndKept) {
   EXPECT_EQ(readBytes(backupFile(backups.last(), "patrols.cfg")), patrols_);
 }
 
+// The list runs by the time in the names, the newest first and chosen: a marker edited by
+// hand does not lift an old backup, and only orders two of one time. Names that are no
+// date and time are not listed.
+TEST_F(RestoreBackup, TheListRunsByTimeTheMarkersOnlyBreakingTies) {
+  const QString old = QStringLiteral("2000-06-01_12-00-00-000");
+  writeBackup(old, 999, test::careerFile(1), test::patrolFile(1));
+  writeBackup(stampOn(1), 1, test::careerFile(2), test::patrolFile(2));
+  writeBackup(stampOn(2), 3, test::careerFile(3), test::patrolFile(3));
+  writeBackup(stampOn(2) + "_2", 2, test::careerFile(4), test::patrolFile(4));
+  writeBackup("2000-13-45_99-99-99-009", 1000, test::careerFile(5), test::patrolFile(5));
+  chooseCareer();
+
+  const SeenDialog seen = pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(seen.entries, QStringList({entryFor(stampOn(2), 3), entryFor(stampOn(2) + "_2", 4),
+                                       entryFor(stampOn(1), 2), entryFor(old, 1)}));
+  EXPECT_EQ(seen.current, 0);
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), test::careerFile(3)) << "the newest, by its marker among its time";
+}
+
+// With no patrol file, the backup of what the restore replaces holds the career file
+// alone, and counts on from the backups that hold both.
+TEST_F(RestoreBackup, AMissingPatrolFileIsLeftOutOfTheBackupThatCountsOn) {
+  writeBackup(stampOn(1), 4, test::careerFile(3), test::patrolFile(3));
+  ASSERT_TRUE(QFile::remove(window.patrolFilePath("Kaleun")));
+  chooseCareer();
+
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(patrolBytes(), test::patrolFile(3));
+  const QStringList after = backupsOf("Kaleun");
+  ASSERT_EQ(after.size(), 2);
+  EXPECT_EQ(readBytes(backupFile(after[1], "careers.cfg")), careers_);
+  EXPECT_FALSE(QFileInfo::exists(backupFile(after[1], "patrols.cfg")));
+  EXPECT_EQ(readBytes(backupFile(after[1], CareerBackups::kMarkerFile)),
+            "[BACKUP]\r\nNumber=5\r\n");
+}
+
 TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
   window.addCareer("狼群", test::careerFile(2), test::patrolFile(2));
   // A folder of the player's own among the backups is none of the program's.
@@ -321,6 +361,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadBackup{"Utf16", "careers.cfg", QByteArray("\xFF\xFE[\0I\0N\0I\0T\0]\0", 14), 0,
                   u"备份文件已损坏："},
         BadBackup{"NoSection", "patrols.cfg", "not a profile file\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"NoCareerSection", "careers.cfg", "[X]\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"CareerSectionsInThePatrolFile", "patrols.cfg",
+                  "[INIT]\r\n[CAREER 000]\r\nRenown=1\r\n", 0, u"备份文件已损坏："},
+        BadBackup{"NoPatrolSection", "patrols.cfg", "[INIT]\r\nPatrols=0\r\n", 0,
+                  u"备份文件已损坏："},
+        BadBackup{"RecordNumberTooShort", "careers.cfg", "[INIT]\r\n[CAREER 00]\r\nRenown=1\r\n", 0,
+                  u"备份文件已损坏："},
         BadBackup{"Empty", "careers.cfg", "", 0, u"备份文件已损坏："},
         BadBackup{"Huge", "patrols.cfg", "[PATROL 000]\r\nStartYear=1939\r\n", qint64(65) << 20,
                   u"备份文件已损坏："}),
@@ -425,6 +472,137 @@ TEST_F(RestoreBackup, ASecondFileHeldByAnotherProgramRestoresNothing) {
                         window.form.career().patrolFilePath() + "\r存档未恢复，请稍后再试。"}}));
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
+}
+
+#ifndef Q_OS_WIN
+// Links of the kind the game could meet are Linux's here: Windows shortcuts are files.
+// What takes the chosen backup's place while the dialog is open.
+enum class Swap { CareerFileForLink, BackupFolderForLink };
+
+class SwappedBackup : public RestoreBackup, public ::testing::WithParamInterface<Swap> {};
+
+// The backup listed was the program's; by 恢复 a link leads to another career's files
+// instead: nothing is restored from it.
+TEST_P(SwappedBackup, IsNotRestored) {
+  window.addCareer("狼群", test::careerFile(3), test::patrolFile(3));
+  writeBackup(stampOn(1), 1, test::careerFile(2), test::patrolFile(2));
+  chooseCareer();
+  const QString folder = CareerBackups::root() + "/Kaleun/" + stampOn(1);
+
+  const SeenDialog seen = pressRestoreBackup(window.form, [&](QDialog& dialog) {
+    if (GetParam() == Swap::CareerFileForLink) {
+      ASSERT_TRUE(QFile::remove(folder + "/careers.cfg"));
+      ASSERT_TRUE(QFile::link(window.careerFilePath("狼群"), folder + "/careers.cfg"));
+    } else {
+      ASSERT_TRUE(QDir(folder).removeRecursively());
+      test::writeBytes(window.careerFolder("狼群") + "/" + CareerBackups::kMarkerFile,
+                       "[BACKUP]\r\nNumber=1\r\n");
+      ASSERT_TRUE(QFile::link(window.careerFolder("狼群"), folder));
+    }
+    restoreRow(0)(dialog);
+  });
+
+  EXPECT_EQ(seen.entries, QStringList{entryFor(stampOn(1), 2)});
+  EXPECT_EQ(window.messages.take(),
+            std::vector<Message>({{"出错", "备份已无法使用：" + QDir::toNativeSeparators(folder) +
+                                               "\r存档未恢复！"}}));
+  EXPECT_EQ(careerBytes(), careers_);
+  EXPECT_EQ(patrolBytes(), patrols_);
+  EXPECT_EQ(readBytes(window.careerFilePath("狼群")), test::careerFile(3));
+  EXPECT_EQ(backupsOf("Kaleun"), QStringList{stampOn(1)}) << "no backup made for it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, SwappedBackup,
+                         ::testing::Values(Swap::CareerFileForLink, Swap::BackupFolderForLink),
+                         [](const auto& info) {
+                           return info.param == Swap::CareerFileForLink ? "CareerFileForLink"
+                                                                        : "BackupFolderForLink";
+                         });
+
+#endif
+
+// What blocks a restore when 恢复 is pressed, put in place before each press.
+enum class Blocker { FolderForCareerFile, FolderForPatrolFile, PatrolFileHeld };
+
+struct FailedRestoreCase {
+  const char* name;
+  Blocker blocker;
+};
+
+void PrintTo(const FailedRestoreCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedRestore : public RestoreBackup,
+                      public ::testing::WithParamInterface<FailedRestoreCase> {};
+
+// Ten backups and three restores that fail: no backup is made, none dropped, none changed,
+// and the list offers what it offered.
+TEST_P(FailedRestore, ThreeTimesLeavesTheBackupsAsTheyWere) {
+  QStringList numbered;
+  for (int n = 1; n <= 10; ++n) {
+    numbered.append(stampOn(n));
+    writeBackup(numbered.back(), n, test::careerFile(n + 1), test::patrolFile(n + 1));
+  }
+  chooseCareer();
+  test::HeldFiles held;
+  switch (GetParam().blocker) {
+    case Blocker::FolderForCareerFile:
+    case Blocker::FolderForPatrolFile: {
+      const QString blocked = GetParam().blocker == Blocker::FolderForCareerFile
+                                  ? window.careerFilePath("Kaleun")
+                                  : window.patrolFilePath("Kaleun");
+      ASSERT_TRUE(QFile::remove(blocked));
+      ASSERT_TRUE(QDir().mkpath(blocked));
+      break;
+    }
+    case Blocker::PatrolFileHeld:
+      held.hold(window.patrolFilePath("Kaleun"), FileOperation::Replace);
+      break;
+  }
+  QStringList firstEntries;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const SeenDialog seen = pressRestoreBackup(window.form, restoreRow(9 - attempt));
+    if (attempt == 0) firstEntries = seen.entries;
+    EXPECT_EQ(seen.entries, firstEntries) << "attempt " << attempt;
+    const std::vector<Message> shown = window.messages.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "出错");
+  }
+  EXPECT_EQ(firstEntries.size(), 10);
+  EXPECT_EQ(backupsOf("Kaleun"), numbered);
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_EQ(readBytes(backupFile(numbered[n - 1], "careers.cfg")), test::careerFile(n + 1));
+    EXPECT_EQ(readBytes(backupFile(numbered[n - 1], "patrols.cfg")), test::patrolFile(n + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blockers, FailedRestore,
+    ::testing::Values(FailedRestoreCase{"FolderForCareerFile", Blocker::FolderForCareerFile},
+                      FailedRestoreCase{"FolderForPatrolFile", Blocker::FolderForPatrolFile},
+                      FailedRestoreCase{"PatrolFileHeld", Blocker::PatrolFileHeld}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The newest backup holds the current files already: the restore makes no other copy of
+// them, and the backup restored and the newest both stay.
+TEST_F(RestoreBackup, FilesTheNewestBackupHoldsAreNotBackedUpAgain) {
+  writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
+  writeBackup(stampOn(2), 2, careers_, patrols_);
+  chooseCareer();
+
+  pressRestoreBackup(window.form, restoreRow(1));
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), test::careerFile(3));
+  EXPECT_EQ(backupsOf("Kaleun"), QStringList({stampOn(1), stampOn(2)}));
+
+  // Back to what it was: the current files differ from the newest, so they are kept.
+  pressRestoreBackup(window.form, restoreRow(0));
+
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+  EXPECT_EQ(careerBytes(), careers_);
+  const QStringList after = backupsOf("Kaleun");
+  ASSERT_EQ(after.size(), 3);
+  EXPECT_EQ(readBytes(backupFile(after[2], "careers.cfg")), test::careerFile(3));
 }
 
 }  // namespace
