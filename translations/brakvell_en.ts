@@ -271,18 +271,6 @@
         <translation>The editor&apos;s guide names every message and what to do. On Windows it is the file brakvell-guide.txt beside brakvell.exe. On Linux, see man 6 brakvell, and the file /usr/share/doc/brakvell/README.md.</translation>
     </message>
     <message>
-        <source>这次制作的修改器是基于修改Basic.cfg文件，使用前请备份你的Basic.cfg文件。文件所在位置为游戏目录下Data/cfg/文件夹内。</source>
-        <translation>The editor changes data/cfg/basic.cfg and the careers. At its first start it copies basic.cfg to basic.baa; &quot;Restore default settings&quot; copies it back.</translation>
-    </message>
-    <message>
-        <source>修改前请关闭游戏。将修改器放入游戏目录．修改后的潜艇，直接在生涯模式中有效。无需再修改存档。</source>
-        <translation>Close the game first. Start the editor from the game folder, which holds data/cfg/basic.cfg. Changed boats count in careers at once.</translation>
-    </message>
-    <message>
-        <source>请随时关注我们的网站，如果你有好的意见，你发现问题请给我留言。谢谢！</source>
-        <translation>The editor&apos;s guide names every message and what to do. On Windows it is the file brakvell-guide.txt beside brakvell.exe. On Linux, see man 6 brakvell, and the file /usr/share/doc/brakvell/README.md.</translation>
-    </message>
-    <message>
         <source>潜艇的类型</source>
         <translation>U-boat</translation>
     </message>
