@@ -5,12 +5,16 @@
 #include <QFileDialog>
 #include <QSettings>
 
+#include <future>
+#include <utility>
+
 #include "app/GameFiles.h"
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
 #include "profile/SystemPath.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
+#include "window/RunningGame.h"
 
 namespace brakvell {
 
@@ -68,10 +72,15 @@ bool enterGameFolder(const GameFolder& start, Messages& messages) {
   return false;
 }
 
-int run(Form1& window) {
-  if (!window.startUp()) return 1;
+// The running-game check of the folder entered, on its own thread while the window is built.
+std::future<bool> checkEnteredFolder() { return checkGameIsRunning(QDir::currentPath()); }
+
+int run(Form1& window, std::future<bool> running) {
+  if (!window.startUp(std::move(running))) return 1;
   QSettings().setValue(kLastGameFolderKey, QDir::currentPath());
   window.show();
+  // Nothing after this ends the program: the notices may come, centred on the window.
+  window.showStartupNotices();
   return QApplication::exec();
 }
 
@@ -91,15 +100,17 @@ int runProgram(const GameFolder& start) {
   // of the folder's choice comes before the window.
   MessageBoxes boxes;
   if (!enterGameFolder(start, boxes)) return 1;
+  std::future<bool> running = checkEnteredFolder();
   Form1 window(boxes);
   boxes.setParentWidget(&window);
-  return run(window);
+  return run(window, std::move(running));
 }
 
 int runProgram(Messages& messages, const GameFolder& start) {
   if (!enterGameFolder(start, messages)) return 1;
+  std::future<bool> running = checkEnteredFolder();
   Form1 window(messages);
-  return run(window);
+  return run(window, std::move(running));
 }
 
 }  // namespace brakvell

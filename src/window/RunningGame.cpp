@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <optional>
+#include <system_error>
 
 namespace brakvell {
 
@@ -161,6 +162,16 @@ bool isNumber(const QString& name) {
 }
 
 }  // namespace
+
+std::future<bool> checkGameIsRunning(const QString& gameFolder) {
+  const qint64 editor = QCoreApplication::applicationPid();
+  const auto check = [gameFolder, editor] { return gameIsRunning(gameFolder, editor); };
+  try {
+    return std::async(std::launch::async, check);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, check);  // no thread to be had: when asked
+  }
+}
 
 QString winePrefixOf(const QString& process, const UnixSide& side) {
   QString home;

@@ -2,27 +2,42 @@
 
 #include <QDir>
 
+#include <utility>
+
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "career/CareerEditor.h"
 #include "equipment/FatigueSwitch.h"
 #include "profile/VirtualStore.h"
 #include "window/NoGameFolder.h"
-#include "window/RunningGame.h"
 #include "window/SettingsBackup.h"
 
 namespace brakvell {
 
 StartupSequence::StartupSequence(EditorContext& context, CareerEditor& career,
-                                 SettingsBackup& backup, FatigueSwitch& fatigue)
-    : context_(context), career_(career), backup_(backup), fatigue_(fatigue) {}
+                                 SettingsBackup& backup, FatigueSwitch& fatigue,
+                                 std::future<bool> running)
+    : context_(context),
+      career_(career),
+      backup_(backup),
+      fatigue_(fatigue),
+      running_(std::move(running)) {}
 
 bool StartupSequence::run() {
-  const std::optional<Notices> notices = prepare();
+  std::optional<Notices> notices = prepare();
   if (!notices) return false;
-  for (const QString& notice : *notices) showNotice(notice);
+  notices_ = std::move(*notices);
   fatigue_.setFromSettings();
   return true;
+}
+
+void StartupSequence::showNotices() {
+  // The game reads its settings when it starts and writes its careers when it saves.
+  // clang-format off
+  if (running_.valid() && running_.get())
+    notices_ << tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。");
+  // clang-format on
+  for (const QString& notice : std::exchange(notices_, {})) showNotice(notice);
 }
 
 std::optional<StartupSequence::Notices> StartupSequence::prepare() {
@@ -35,11 +50,6 @@ std::optional<StartupSequence::Notices> StartupSequence::prepare() {
     return std::nullopt;
   }
   if (!makeBackup()) return std::nullopt;
-  // The game reads its settings when it starts and writes its careers when it saves.
-  // clang-format off
-  if (gameIsRunning(QDir::currentPath()))
-    notices << tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。");
-  // clang-format on
   return notices;
 }
 
