@@ -46,8 +46,9 @@ class Form1 : public QWidget {
   // has shown its message and the program must end. `running` is the running-game check
   // (checkGameIsRunning) when it was started before the window was made; else it starts here.
   bool startUp(std::future<bool> running = {});
-  // The start-up's notices, once the window is shown: one after another, modal to it.
-  void showStartupNotices();
+  // The start-up's notices, once the window is shown: one after another, modal to it. Without
+  // `wait`, the running game's only if its check has answered. True when none is left to come.
+  bool showStartupNotices(bool wait = true);
 
   LoadoutEditor& loadout() { return *loadout_; }
   FatigueSwitch& fatigue() { return *fatigue_; }

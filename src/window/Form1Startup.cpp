@@ -26,8 +26,10 @@ bool Form1::startUp(std::future<bool> running) {
   return true;
 }
 
-void Form1::showStartupNotices() {
-  if (const std::unique_ptr<StartupSequence> startup = std::move(startup_)) startup->showNotices();
+bool Form1::showStartupNotices(bool wait) {
+  if (!startup_ || !startup_->showNotices(wait)) return !startup_;
+  startup_.reset();
+  return true;
 }
 
 void Form1::showInstructions() {

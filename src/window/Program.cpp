@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QSettings>
+#include <QTimer>
 
+#include <chrono>
 #include <future>
 #include <utility>
 
@@ -79,8 +81,20 @@ int run(Form1& window, std::future<bool> running) {
   if (!window.startUp(std::move(running))) return 1;
   QSettings().setValue(kLastGameFolderKey, QDir::currentPath());
   window.show();
-  // Nothing after this ends the program: the notices may come, centred on the window.
-  window.showStartupNotices();
+  // Nothing after this ends the program: the notices may come, centred on the window. The
+  // running game's waits for its check without holding up the window's first frame.
+  if (!window.showStartupNotices(false)) {
+    auto* poll = new QTimer(&window);
+    poll->setInterval(std::chrono::milliseconds(10));
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll] {
+      poll->stop();  // a notice's box runs an event loop of its own
+      if (window.showStartupNotices(false))
+        poll->deleteLater();
+      else
+        poll->start();
+    });
+    poll->start();
+  }
   return QApplication::exec();
 }
 

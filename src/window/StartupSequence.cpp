@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <chrono>
 #include <utility>
 
 #include "app/EditorContext.h"
@@ -31,13 +32,17 @@ bool StartupSequence::run() {
   return true;
 }
 
-void StartupSequence::showNotices() {
+bool StartupSequence::showNotices(bool wait) {
+  const bool answered = running_.valid() && (wait || running_.wait_for(std::chrono::seconds(0)) ==
+                                                         std::future_status::ready);
   // The game reads its settings when it starts and writes its careers when it saves.
   // clang-format off
-  if (running_.valid() && running_.get())
+  if (answered && running_.get())
     notices_ << tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。");
   // clang-format on
+  // A box runs an event loop of its own, in which this may be asked again: each notice once.
   for (const QString& notice : std::exchange(notices_, {})) showNotice(notice);
+  return !running_.valid();
 }
 
 std::optional<StartupSequence::Notices> StartupSequence::prepare() {

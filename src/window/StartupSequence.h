@@ -27,9 +27,10 @@ class StartupSequence {
 
   // Runs every step. Returns false when it has shown its message and the program must end.
   bool run();
-  // The notices run() gathered, and the running game's, one after another; once, after a
-  // run() that passed, when the window is shown (their boxes are modal to it).
-  void showNotices();
+  // After a run() that passed, once the window is shown (their boxes are modal to it): the
+  // notices run() gathered, and the running game's when its check has answered (waited for
+  // when `wait`), one after another, each once. True when none is left to come.
+  bool showNotices(bool wait);
 
  private:
   // The notices for the player, each a "提示" box, in the order they are shown.

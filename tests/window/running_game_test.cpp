@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
-#include "support/StartupWatch.h"
 #include "support/WindowTest.h"
 #include "window/Form1.h"
 #include "window/Program.h"
@@ -327,7 +327,8 @@ TEST_F(RunningGameWindow, AProgramFromTheGameFolderGetsOneMessageAndTheStartGoes
   EXPECT_FALSE(window.control<QLabel>("Label9")->text().isEmpty());
 }
 
-// Messages recorded with whether the window was on the screen when each came.
+// Messages recorded with whether the window was on the screen when each came; the first
+// ends the program's event loop.
 class MessagesSeenOnWindow : public test::RecordedMessages {
  public:
   void show(const QString& title, const QString& text) override {
@@ -336,6 +337,7 @@ class MessagesSeenOnWindow : public test::RecordedMessages {
       shown = shown || (qobject_cast<Form1*>(widget) && widget->isVisible());
     windowShown.push_back(shown);
     RecordedMessages::show(title, text);
+    QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
   }
   std::vector<bool> windowShown;
 };
@@ -346,11 +348,16 @@ TEST(RunningGameProgram, TheNoticeComesOnceTheWindowIsShown) {
   StandIn running(game.path("Game.exe"), {"60"}, QDir::rootPath());
   ASSERT_TRUE(becomesRunning(game.root()));
   MessagesSeenOnWindow messages;
-  test::ShownWindows shown;
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    ADD_FAILURE() << "no notice";
+    QApplication::quit();
+  });
+  giveUp.start(20000);
 
   EXPECT_EQ(runProgram(messages), 0);
 
-  EXPECT_EQ(shown.count(), 1);
   EXPECT_EQ(messages.take(), std::vector<Message>{kRunning});
   EXPECT_EQ(messages.windowShown, std::vector<bool>{true});
 }
