@@ -27,6 +27,7 @@
 #include "loadout/LoadoutEditor.h"
 #include "window/InstalledFonts.h"
 #include "window/SettingsBackup.h"
+#include "window/StartupSequence.h"
 #include "window/WindowContents.h"
 #include "window/WindowFont.h"
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ class GunEditor;
 class FatigueSwitch;
 class CareerEditor;
 class SettingsBackup;
+class StartupSequence;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -41,8 +43,12 @@ class Form1 : public QWidget {
   EditorContext& context() { return context_; }
 
   // The start-up sequence, run once before the window is shown. Returns false when it
-  // has shown its message and the program must end.
-  bool startUp();
+  // has shown its message and the program must end. `running` is the running-game check
+  // (checkGameIsRunning) when it was started before the window was made; else it starts here.
+  bool startUp(std::future<bool> running = {});
+  // The start-up's notices, once the window is shown: one after another, modal to it. Without
+  // `wait`, the running game's only if its check has answered. True when none is left to come.
+  bool showStartupNotices(bool wait = true);
 
   LoadoutEditor& loadout() { return *loadout_; }
   FatigueSwitch& fatigue() { return *fatigue_; }
@@ -80,6 +86,7 @@ class Form1 : public QWidget {
   std::unique_ptr<FatigueSwitch> fatigue_;
   std::unique_ptr<CareerEditor> career_;
   std::unique_ptr<SettingsBackup> backup_;
+  std::unique_ptr<StartupSequence> startup_;  // from startUp() to showStartupNotices()
 };
 
 }  // namespace brakvell

@@ -1,17 +1,34 @@
-// The window's start: the start-up sequence, then the instructions page.
+// The window's start: the start-up sequence, then the instructions page; the start-up's
+// notices once the window is shown.
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
+
+#include <utility>
 
 #include "app/Language.h"
 #include "window/Form1.h"
+#include "window/RunningGame.h"
 #include "window/StartupSequence.h"
 
 namespace brakvell {
 
-bool Form1::startUp() {
-  if (!StartupSequence(context_, career(), backup(), fatigue()).run()) return false;
+bool Form1::startUp(std::future<bool> running) {
+  if (!running.valid()) running = checkGameIsRunning(QDir::currentPath());
+  startup_ = std::make_unique<StartupSequence>(context_, career(), backup(), fatigue(),
+                                               std::move(running));
+  if (!startup_->run()) {
+    startup_.reset();
+    return false;
+  }
   showInstructions();
   instructionsShown_ = true;
+  return true;
+}
+
+bool Form1::showStartupNotices(bool wait) {
+  if (!startup_ || !startup_->showNotices(wait)) return !startup_;
+  startup_.reset();
   return true;
 }
 

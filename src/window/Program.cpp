@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QTimer>
+
+#include <chrono>
+#include <future>
+#include <utility>
 
 #include "app/GameFiles.h"
 #include "app/Messages.h"
@@ -11,6 +16,7 @@
 #include "profile/SystemPath.h"
 #include "window/Form1.h"
 #include "window/NoGameFolder.h"
+#include "window/RunningGame.h"
 
 namespace brakvell {
 
@@ -68,10 +74,27 @@ bool enterGameFolder(const GameFolder& start, Messages& messages) {
   return false;
 }
 
-int run(Form1& window) {
-  if (!window.startUp()) return 1;
+// The running-game check of the folder entered, on its own thread while the window is built.
+std::future<bool> checkEnteredFolder() { return checkGameIsRunning(QDir::currentPath()); }
+
+int run(Form1& window, std::future<bool> running) {
+  if (!window.startUp(std::move(running))) return 1;
   ProgramSettings::remember(kLastGameFolderKey, QDir::currentPath(), window.context().messages());
   window.show();
+  // Nothing after this ends the program: the notices may come, centred on the window. The
+  // running game's waits for its check without holding up the window's first frame.
+  if (!window.showStartupNotices(false)) {
+    auto* poll = new QTimer(&window);
+    poll->setInterval(std::chrono::milliseconds(10));
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll] {
+      poll->stop();  // a notice's box runs an event loop of its own
+      if (window.showStartupNotices(false))
+        poll->deleteLater();
+      else
+        poll->start();
+    });
+    poll->start();
+  }
   return QApplication::exec();
 }
 
@@ -91,15 +114,17 @@ int runProgram(const GameFolder& start) {
   // of the folder's choice comes before the window.
   MessageBoxes boxes;
   if (!enterGameFolder(start, boxes)) return 1;
+  std::future<bool> running = checkEnteredFolder();
   Form1 window(boxes);
   boxes.setParentWidget(&window);
-  return run(window);
+  return run(window, std::move(running));
 }
 
 int runProgram(Messages& messages, const GameFolder& start) {
   if (!enterGameFolder(start, messages)) return 1;
+  std::future<bool> running = checkEnteredFolder();
   Form1 window(messages);
-  return run(window);
+  return run(window, std::move(running));
 }
 
 }  // namespace brakvell

@@ -30,8 +30,9 @@ inline const QString kLastGameFolderKey = QStringLiteral("lastGameFolder");
 
 // Makes the game folder the working directory, creates the window and runs the start-up
 // sequence; when any of them fails (the dialog cancelled too), returns 1 without showing the
-// window. Otherwise remembers the folder, shows the window and returns the event loop's
-// result. Its messages are real message boxes, modal to the window once it exists.
+// window. Otherwise remembers the folder, shows the window, then the start-up's notices on
+// it, and returns the event loop's result. The running-game check runs meanwhile from before
+// the window is made. Its messages are real message boxes, modal to the window once it exists.
 int runProgram(const GameFolder& start = {});
 // The same with `messages` in place of the real boxes.
 int runProgram(Messages& messages, const GameFolder& start = {});

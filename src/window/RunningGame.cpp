@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <optional>
+#include <system_error>
 
 namespace brakvell {
 
@@ -33,32 +34,71 @@ struct NamedFile {
   Qt::CaseSensitivity letterCase;
 };
 
+// How an argument spells a path, which says what of the process it needs to be found.
+enum class Spelling {
+  WineUnix,       // Wine's name for a Unix path (\\?\unix\...)
+  Drive,          // a Windows path through a drive letter: the process's Wine prefix
+  Absolute,       // a Unix path
+  FromDriveRoot,  // from the current drive's root, which says nothing of the drive
+  Relative,       // relative to the working directory
+  None,
+};
+
+qsizetype wineUnixPrefixSize(const QString& argument) {
+  for (const QLatin1String prefix :
+       {QLatin1String("\\\\?\\unix\\"), QLatin1String("\\??\\unix\\")}) {
+    if (argument.startsWith(prefix, Qt::CaseInsensitive)) return prefix.size();
+  }
+  return 0;
+}
+
+bool hasDriveLetter(const QString& spelled) {
+  return spelled.size() >= 3 && isDriveLetter(spelled[0]) && spelled[1] == u':' &&
+         (spelled[2] == u'\\' || spelled[2] == u'/');
+}
+
+Spelling spellingOf(const QString& argument) {
+  if (wineUnixPrefixSize(argument) > 0) return Spelling::WineUnix;
+  const QString spelled = withoutLongPrefix(argument);
+  if (spelled.isEmpty()) return Spelling::None;
+  if (hasDriveLetter(spelled)) return Spelling::Drive;
+  if (spelled.startsWith(u'/')) return Spelling::Absolute;
+  if (spelled.startsWith(u'\\')) return Spelling::FromDriveRoot;
+  return Spelling::Relative;
+}
+
+bool namesAnExe(const QString& argument) {
+  return argument.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+}
+
 // The Unix file an argument names: an absolute Unix path (as Wine spells one, too), a Windows
 // path through one of the prefix's drive letters, or a path relative to the working directory.
 std::optional<NamedFile> fileNamedBy(const QString& argument, const ProcessCommand& process) {
-  // Wine's name for a Unix path, which it finds by its exact letter case.
-  for (const QLatin1String prefix :
-       {QLatin1String("\\\\?\\unix\\"), QLatin1String("\\??\\unix\\")}) {
-    if (argument.startsWith(prefix, Qt::CaseInsensitive))
-      return NamedFile{cleaned(u'/' + argument.mid(prefix.size())), Qt::CaseSensitive};
-  }
   const QString spelled = withoutLongPrefix(argument);
-  if (spelled.isEmpty()) return std::nullopt;
-  if (spelled.size() >= 3 && isDriveLetter(spelled[0]) && spelled[1] == u':' &&
-      (spelled[2] == u'\\' || spelled[2] == u'/')) {
-    const QChar letter = spelled[0].toLower();
-    QString folder = process.drive ? process.drive(letter) : QString();
-    // Wine's Z: is the Unix root unless the prefix says otherwise.
-    if (folder.isEmpty() && letter == u'z') folder = QStringLiteral("/");
-    if (folder.isEmpty()) return std::nullopt;
-    // Wine finds a Windows path's files whatever their letter case.
-    return NamedFile{joined(folder, spelled.mid(3)), Qt::CaseInsensitive};
+  switch (spellingOf(argument)) {
+    case Spelling::WineUnix:
+      // Wine finds it by its exact letter case.
+      return NamedFile{cleaned(u'/' + argument.mid(wineUnixPrefixSize(argument))),
+                       Qt::CaseSensitive};
+    case Spelling::Drive: {
+      const QChar letter = spelled[0].toLower();
+      QString folder = process.drive ? process.drive(letter) : QString();
+      // Wine's Z: is the Unix root unless the prefix says otherwise.
+      if (folder.isEmpty() && letter == u'z') folder = QStringLiteral("/");
+      if (folder.isEmpty()) return std::nullopt;
+      // Wine finds a Windows path's files whatever their letter case.
+      return NamedFile{joined(folder, spelled.mid(3)), Qt::CaseInsensitive};
+    }
+    case Spelling::Absolute:
+      return NamedFile{cleaned(spelled), Qt::CaseSensitive};
+    case Spelling::Relative:
+      if (process.workingDirectory.isEmpty()) return std::nullopt;
+      return NamedFile{joined(process.workingDirectory, spelled), Qt::CaseSensitive};
+    case Spelling::FromDriveRoot:
+    case Spelling::None:
+      break;
   }
-  if (spelled.startsWith(u'/')) return NamedFile{cleaned(spelled), Qt::CaseSensitive};
-  // A path from the current drive's root says nothing of the drive.
-  if (spelled.startsWith(u'\\')) return std::nullopt;
-  if (process.workingDirectory.isEmpty()) return std::nullopt;
-  return NamedFile{joined(process.workingDirectory, spelled), Qt::CaseSensitive};
+  return std::nullopt;
 }
 
 QStringList nulSeparated(const QByteArray& bytes) {
@@ -80,16 +120,32 @@ QString resolvedFolders(const QString& path, const UnixSide& side) {
   return folder.isEmpty() ? path : joined(folder, path.mid(slash + 1));
 }
 
-bool namesAnExe(const QStringList& arguments) {
-  for (const QString& argument : arguments)
-    if (argument.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) return true;
-  return false;
+// The arguments of a command line (NUL-separated) when one of them ends in ".exe": the bytes
+// are looked at before anything is decoded, for most processes name none.
+std::optional<QStringList> exeArguments(const QByteArray& commandLine) {
+  const QByteArrayView whole(commandLine);
+  for (qsizetype start = 0; start < whole.size();) {
+    qsizetype end = whole.indexOf('\0', start);
+    if (end < 0) end = whole.size();
+    const QByteArrayView part = whole.sliced(start, end - start);
+    if (part.size() >= 4 && part.last(4).compare(".exe", Qt::CaseInsensitive) == 0)
+      return nulSeparated(commandLine);
+    start = end + 1;
+  }
+  return std::nullopt;
 }
 
 ProcessCommand commandOf(const QString& process, QStringList arguments, const UnixSide& side) {
   ProcessCommand command;
   command.arguments = std::move(arguments);
-  command.workingDirectory = side.canonical(process + QStringLiteral("/cwd"));
+  // The working directory only for a relative path to an .exe, which is rare.
+  for (const QString& argument : command.arguments) {
+    if (namesAnExe(argument) && spellingOf(argument) == Spelling::Relative) {
+      command.workingDirectory = side.canonical(process + QStringLiteral("/cwd"));
+      break;
+    }
+  }
+  // The environment (for the prefix) only for a drive letter.
   command.drive = [process, &side, prefix = QString()](QChar letter) mutable {
     if (prefix.isEmpty()) prefix = winePrefixOf(process, side);
     return side.canonical(prefix + QStringLiteral("/dosdevices/") + letter + u':');
@@ -98,7 +154,24 @@ ProcessCommand commandOf(const QString& process, QStringList arguments, const Un
   return command;
 }
 
+bool isNumber(const QString& name) {
+  if (name.isEmpty()) return false;
+  for (const QChar c : name)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
 }  // namespace
+
+std::future<bool> checkGameIsRunning(const QString& gameFolder) {
+  const qint64 editor = QCoreApplication::applicationPid();
+  const auto check = [gameFolder, editor] { return gameIsRunning(gameFolder, editor); };
+  try {
+    return std::async(std::launch::async, check);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, check);  // no thread to be had: when asked
+  }
+}
 
 QString winePrefixOf(const QString& process, const UnixSide& side) {
   QString home;
@@ -114,14 +187,13 @@ bool unixProgramRunsIn(const QString& gameFolder, const UnixSide& side,
                        const std::function<bool(const QString& process)>& leftOut) {
   const QString proc = QStringLiteral("/proc");
   for (const QString& name : side.entries(proc)) {
-    bool isProcess = false;
-    name.toLongLong(&isProcess);
-    if (!isProcess) continue;
+    if (!isNumber(name)) continue;
     const QString process = proc + u'/' + name;
     // Most processes name no .exe at all: nothing more of theirs is read.
-    QStringList arguments = nulSeparated(side.read(process + QStringLiteral("/cmdline")));
-    if (!namesAnExe(arguments)) continue;
-    if (namesProgramIn(commandOf(process, std::move(arguments), side), gameFolder) &&
+    std::optional<QStringList> arguments =
+        exeArguments(side.read(process + QStringLiteral("/cmdline")));
+    if (!arguments) continue;
+    if (namesProgramIn(commandOf(process, std::move(*arguments), side), gameFolder) &&
         !leftOut(process))
       return true;
   }
@@ -141,7 +213,7 @@ bool imageInFolder(const QString& image, const QString& gameFolder) {
 
 bool namesProgramIn(const ProcessCommand& process, const QString& gameFolder) {
   for (const QString& argument : process.arguments) {
-    if (!argument.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) continue;
+    if (!namesAnExe(argument)) continue;
     const std::optional<NamedFile> named = fileNamedBy(argument, process);
     if (!named) continue;
     const QString path = process.resolve ? process.resolve(named->path) : named->path;

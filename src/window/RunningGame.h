@@ -11,11 +11,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 
 namespace brakvell {
 
 // True when a process other than `editor` runs a program from `gameFolder`, at any depth.
 bool gameIsRunning(const QString& gameFolder, qint64 editor = QCoreApplication::applicationPid());
+
+// gameIsRunning() for this program, on a thread of its own, so that the window is built
+// meanwhile; get() waits for the answer if it is not there yet.
+std::future<bool> checkGameIsRunning(const QString& gameFolder);
 
 // True when `path` lies inside `folder`, at any depth; `/` and `\` alike.
 bool liesIn(const QString& path, const QString& folder, Qt::CaseSensitivity letterCase);

@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <chrono>
+#include <utility>
+
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "app/ProgramSettings.h"
@@ -9,21 +12,38 @@
 #include "equipment/FatigueSwitch.h"
 #include "profile/VirtualStore.h"
 #include "window/NoGameFolder.h"
-#include "window/RunningGame.h"
 #include "window/SettingsBackup.h"
 
 namespace brakvell {
 
 StartupSequence::StartupSequence(EditorContext& context, CareerEditor& career,
-                                 SettingsBackup& backup, FatigueSwitch& fatigue)
-    : context_(context), career_(career), backup_(backup), fatigue_(fatigue) {}
+                                 SettingsBackup& backup, FatigueSwitch& fatigue,
+                                 std::future<bool> running)
+    : context_(context),
+      career_(career),
+      backup_(backup),
+      fatigue_(fatigue),
+      running_(std::move(running)) {}
 
 bool StartupSequence::run() {
-  const std::optional<Notices> notices = prepare();
+  std::optional<Notices> notices = prepare();
   if (!notices) return false;
-  for (const QString& notice : *notices) showNotice(notice);
+  notices_ = std::move(*notices);
   fatigue_.setFromSettings();
   return true;
+}
+
+bool StartupSequence::showNotices(bool wait) {
+  const bool answered = running_.valid() && (wait || running_.wait_for(std::chrono::seconds(0)) ==
+                                                         std::future_status::ready);
+  // The game reads its settings when it starts and writes its careers when it saves.
+  // clang-format off
+  if (answered && running_.get())
+    notices_ << tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。");
+  // clang-format on
+  // A box runs an event loop of its own, in which this may be asked again: each notice once.
+  for (const QString& notice : std::exchange(notices_, {})) showNotice(notice);
+  return !running_.valid();
 }
 
 std::optional<StartupSequence::Notices> StartupSequence::prepare() {
@@ -38,11 +58,6 @@ std::optional<StartupSequence::Notices> StartupSequence::prepare() {
     return std::nullopt;
   }
   if (!makeBackup()) return std::nullopt;
-  // The game reads its settings when it starts and writes its careers when it saves.
-  // clang-format off
-  if (gameIsRunning(QDir::currentPath()))
-    notices << tr("游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档时被覆盖。");
-  // clang-format on
   return notices;
 }
 

@@ -1,10 +1,12 @@
-// The start-up sequence, run once before the window is shown: its steps in order.
+// The start-up sequence, run once before the window is shown: its steps in order, and the
+// notices it gathered, shown once the window is.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 namespace brakvell {
@@ -18,11 +20,17 @@ class StartupSequence {
   Q_DECLARE_TR_FUNCTIONS(StartupSequence)
 
  public:
+  // `running` is the running-game check (checkGameIsRunning), started before; its answer is
+  // taken only when the notices are shown.
   StartupSequence(EditorContext& context, CareerEditor& career, SettingsBackup& backup,
-                  FatigueSwitch& fatigue);
+                  FatigueSwitch& fatigue, std::future<bool> running);
 
   // Runs every step. Returns false when it has shown its message and the program must end.
   bool run();
+  // After a run() that passed, once the window is shown (their boxes are modal to it): the
+  // notices run() gathered, and the running game's when its check has answered (waited for
+  // when `wait`), one after another, each once. True when none is left to come.
+  bool showNotices(bool wait);
 
  private:
   // The notices for the player, each a "提示" box, in the order they are shown.
@@ -44,6 +52,8 @@ class StartupSequence {
   CareerEditor& career_;
   SettingsBackup& backup_;
   FatigueSwitch& fatigue_;
+  std::future<bool> running_;
+  Notices notices_;
 };
 
 }  // namespace brakvell

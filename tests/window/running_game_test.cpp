@@ -1,5 +1,6 @@
 // A program from the game folder running at start-up: the rules by which a process counts,
 // tried on made-up processes, and on Linux stand-in programs started from a scratch game folder.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
 #include "support/WindowTest.h"
+#include "window/Form1.h"
+#include "window/Program.h"
 #include "window/RunningGame.h"
 
 namespace brakvell {
@@ -321,6 +325,41 @@ TEST_F(RunningGameWindow, AProgramFromTheGameFolderGetsOneMessageAndTheStartGoes
 
   ASSERT_TRUE(test::startWindow(window, {kRunning}));
   EXPECT_FALSE(window.control<QLabel>("Label9")->text().isEmpty());
+}
+
+// Messages recorded with whether the window was on the screen when each came; the first
+// ends the program's event loop.
+class MessagesSeenOnWindow : public test::RecordedMessages {
+ public:
+  void show(const QString& title, const QString& text) override {
+    bool shown = false;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      shown = shown || (qobject_cast<Form1*>(widget) && widget->isVisible());
+    windowShown.push_back(shown);
+    RecordedMessages::show(title, text);
+    QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+  }
+  std::vector<bool> windowShown;
+};
+
+TEST(RunningGameProgram, TheNoticeComesOnceTheWindowIsShown) {
+  ScratchGame game(ScratchGame::Contents::Demo);
+  copySleepTo(game.path("Game.exe"));
+  StandIn running(game.path("Game.exe"), {"60"}, QDir::rootPath());
+  ASSERT_TRUE(becomesRunning(game.root()));
+  MessagesSeenOnWindow messages;
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    ADD_FAILURE() << "no notice";
+    QApplication::quit();
+  });
+  giveUp.start(20000);
+
+  EXPECT_EQ(runProgram(messages), 0);
+
+  EXPECT_EQ(messages.take(), std::vector<Message>{kRunning});
+  EXPECT_EQ(messages.windowShown, std::vector<bool>{true});
 }
 
 TEST_F(RunningGameWindow, TwoProgramsFromTheGameFolderStillGetOneMessage) {
