@@ -3,10 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "app/Messages.h"
-#include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileStore.h"
 
@@ -26,20 +24,10 @@ bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringL
   // An unreadable file (or a folder in its place) reads as empty values: not a change.
   if (!profile.whyUnreadable(file).isEmpty()) return false;
   // Gone with its folder, the file is the write's to report: the folder cannot be used.
-  if (shownSection && !holdsSection(profile, section, file))
+  if (shownSection && !profile.holdsSection(section, file))
     return profile.fileExists(file) || QFileInfo(resolveProfilePath(file)).dir().exists();
   if (profile.readValues(section, keys, file) == shown) return false;
   return profile.fileExists(file);
-}
-
-bool holdsSection(ProfileStore& profile, const QString& section, const QString& file) {
-  const FileRead read = profile.readFile(file);
-  if (read.kind != FileRead::Kind::Read) return false;
-  // A header as the game reads one: spaces and tabs around the name, the name in any case.
-  const QRegularExpression header(
-      QStringLiteral("^[ \\t]*\\[[ \\t]*%1[ \\t]*\\]").arg(QRegularExpression::escape(section)),
-      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-  return header.match(QString::fromLatin1(read.bytes)).hasMatch();
 }
 
 void showChangedOnDisk(Messages& messages) {

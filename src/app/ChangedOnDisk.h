@@ -18,10 +18,6 @@ class ProfileStore;
 bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringList& keys,
                    const QStringList& shown, const QString& file, bool shownSection = false);
 
-// True when the running reaction reads a section header named `section` in `file` (names
-// matched as the game matches them, without regard to case).
-bool holdsSection(ProfileStore& profile, const QString& section, const QString& file);
-
 // Tells the player that the save was refused for that, and that the view shows the values
 // read afresh.
 void showChangedOnDisk(Messages& messages);

@@ -191,8 +191,8 @@ void CareerEditor::readRecord(int record) {
   const QString patrolSection = recordSection(kPatrolPrefix, record);
   shownCareer_ = context_.profile().readValues(careerSection, careerKeys(), careerFilePath_);
   shownPatrol_ = context_.profile().readValues(patrolSection, patrolKeys(), patrolFilePath_);
-  shownCareerSection_ = holdsSection(context_.profile(), careerSection, careerFilePath_);
-  shownPatrolSection_ = holdsSection(context_.profile(), patrolSection, patrolFilePath_);
+  shownCareerSection_ = context_.profile().holdsSection(careerSection, careerFilePath_);
+  shownPatrolSection_ = context_.profile().holdsSection(patrolSection, patrolFilePath_);
 }
 
 void CareerEditor::savePressed() {

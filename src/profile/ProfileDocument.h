@@ -29,6 +29,9 @@ class ProfileDocument {
   // holds `value`, or holds it in quotation marks (nothing changes then).
   bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
+  // True when a section named `section` is there, found as value() finds it.
+  bool holdsSection(QByteArrayView section) const { return locate(section, {}, false).section; }
+
   const QByteArray& bytes() const { return bytes_; }
 
  private:

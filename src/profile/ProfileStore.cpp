@@ -337,6 +337,12 @@ bool ProfileStore::holdsValue(const QString& section, const QString& key, const 
   });
 }
 
+bool ProfileStore::holdsSection(const QString& section, const QString& file) {
+  NameBytes sectionBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes)) return false;
+  return d->withEdit(file, [&](Edit& edit) { return edit.document.holdsSection(sectionBytes); });
+}
+
 QStringList ProfileStore::readValues(const QString& section, const QStringList& keys,
                                      const QString& file) {
   QStringList values(keys.size());

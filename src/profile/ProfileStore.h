@@ -56,6 +56,8 @@ class ProfileStore {
   QString readValue(const QString& section, const QString& key, const QString& file);
   // True when readValue would return a value that is not empty (without decoding it).
   bool holdsValue(const QString& section, const QString& key, const QString& file);
+  // True when `file` holds a section named `section`, found as the reads find it.
+  bool holdsSection(const QString& section, const QString& file);
   // The values of several keys of one section, each as readValue reads it, in their order.
   QStringList readValues(const QString& section, const QStringList& keys, const QString& file);
 
