@@ -193,7 +193,7 @@ TEST_F(HeldByAnother, AtTheFirstStartAHeldSettingsFileIsInUseNotMissing) {
   test::RecordedMessages messages;
   Form1 form{messages};
   form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
-  EXPECT_FALSE(test::startWindow(form, messages, {test::kSettingsInUseAtStart}));
+  EXPECT_FALSE(test::startWindow(form, messages, {test::settingsInUseAtStart()}));
   EXPECT_FALSE(QFileInfo::exists(game.path("data/cfg/basic.baa")));
 }
 
@@ -236,7 +236,7 @@ TEST(HeldCareer, ASaveWithThePatrolFileHeldChangesNeitherFile) {
 
   EXPECT_EQ(window.messages.take(),
             std::vector<Message>(
-                {{"出错", EditorContext::inUseLine(window.form.career().patrolFilePath()) +
+                {{"出错", EditorContext::inUseLine(test::shownPath(window.form.career().patrolFilePath())) +
                               "\r修改未保存，请稍后再试。"}}));
   EXPECT_EQ(readBytes(window.careerFilePath("Kaleun")), careers);
   EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun")), patrols);
