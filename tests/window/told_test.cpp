@@ -17,6 +17,7 @@
 #include "app/ChoiceWidgets.h"
 #include "app/Messages.h"
 #include "support/ExpectedMessages.h"
+#include "support/HeldFiles.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -30,6 +31,8 @@ namespace {
 using test::Message;
 using test::ScratchGame;
 
+const QString kInUse =
+    QStringLiteral("文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：");
 const QByteArray kSettings = test::toCrlf("[FATIGUE_COEF]\nSpecificFactor60=-0.1\n");
 
 // --- Messages of several lines ----------------------------------------------------------------
@@ -67,7 +70,7 @@ TEST(MultiLineMessages, EachLineIsDrawnOnALineOfItsOwn) {
 // --- Real paths -------------------------------------------------------------------------------
 
 // The program spells the settings file "./data/Cfg/basic.cfg"; the message names the file as
-// it is on disk.
+// it is on disk. (Another program holds it: a fault that both platforms meet alike.)
 TEST(RealPaths, AFailedWriteNamesTheFileAbsoluteWithItsLetterCaseOnDisk) {
   ScratchGame game{ScratchGame::Contents::Empty};
   game.setSettings(kSettings);
@@ -77,13 +80,15 @@ TEST(RealPaths, AFailedWriteNamesTheFileAbsoluteWithItsLetterCaseOnDisk) {
   test::RecordedMessages messages;
   Form1 form{messages};
   ASSERT_TRUE(test::startWindow(form, messages));
-  form.context().profile().setFolderSync([](const QString&) { return QStringLiteral("gone"); });
+  test::HeldFiles held;
+  held.hold("basic.cfg", FileOperation::Replace);
 
   test::click(form.control<ChoiceCheck>("Check1"));
 
   const QString real =
       QDir::toNativeSeparators(QFileInfo(game.root()).canonicalFilePath() + "/Data/CFG/Basic.CFG");
-  EXPECT_EQ(messages.take(), std::vector<Message>{test::writeFailure(real)});
+  const Message inUse{"出错", kInUse + real + "\r修改未保存，请稍后再试。"};
+  EXPECT_EQ(messages.take(), std::vector<Message>{inUse});
 }
 
 // --- The sign that a write worked -------------------------------------------------------------
@@ -143,7 +148,8 @@ TEST_F(SavedSignTest, AFailedWriteOrAChoiceThatWritesNothingShowsNoSign) {
   test::chooseText(form.control<ChoiceCombo>("Combo1"), "VIIC");
   EXPECT_EQ(form.windowTitle(), "BRAKVELL");
 
-  form.context().profile().setFolderSync([](const QString&) { return QStringLiteral("gone"); });
+  test::HeldFiles held;
+  held.hold("basic.cfg", FileOperation::Replace);
   test::click(fatigueOff);
 
   EXPECT_EQ(messages.take().size(), 1u);
