@@ -74,9 +74,15 @@ TEST(MultiLineMessages, EachLineIsDrawnOnALineOfItsOwn) {
 TEST(RealPaths, AFailedWriteNamesTheFileAbsoluteWithItsLetterCaseOnDisk) {
   ScratchGame game{ScratchGame::Contents::Empty};
   game.setSettings(kSettings);
-  ASSERT_TRUE(QDir(game.root()).rename("data/cfg/basic.cfg", "data/cfg/Basic.CFG"));
-  ASSERT_TRUE(QDir(game.root()).rename("data/cfg", "data/CFG"));
-  ASSERT_TRUE(QDir(game.root()).rename("data", "Data"));
+  // Through another name: a rename that changes only the letter case may change nothing.
+  const auto renameTo = [&](const QString& from, const QString& to) {
+    QDir root(game.root());
+    return root.rename(from, to + ".tmp") && root.rename(to + ".tmp", to);
+  };
+  ASSERT_TRUE(renameTo("data/cfg/basic.cfg", "data/cfg/Basic.CFG"));
+  ASSERT_TRUE(renameTo("data/cfg", "data/CFG"));
+  ASSERT_TRUE(renameTo("data", "Data"));
+  ASSERT_EQ(QDir(game.root() + "/Data/CFG").entryList(QDir::Files), QStringList{"Basic.CFG"});
   test::RecordedMessages messages;
   Form1 form{messages};
   ASSERT_TRUE(test::startWindow(form, messages));
