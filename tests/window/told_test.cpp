@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -37,17 +38,28 @@ const QByteArray kSettings = test::toCrlf("[FATIGUE_COEF]\nSpecificFactor60=-0.1
 
 // --- Messages of several lines ----------------------------------------------------------------
 
-// The height of the text of the box MessageBoxes shows for `text`, in lines of its font.
-double shownLines(const QString& text) {
+// The lines of text drawn in the box MessageBoxes shows for `text`: runs of pixel rows with ink
+// in them, a gap of less than a quarter line inside one line.
+int drawnLines(const QString& text) {
   QWidget parent;
   MessageBoxes boxes;
   boxes.setParentWidget(&parent);
-  double lines = 0;
+  int lines = -1;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
-      lines = double(label->sizeHint().height()) / label->fontMetrics().lineSpacing();
+    if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      const QImage drawn = label->grab().toImage();
+      const int smallGap = label->fontMetrics().lineSpacing() / 4;
+      lines = 0;
+      int blankRows = smallGap;
+      for (int y = 0; y < drawn.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < drawn.width() && !ink; ++x) ink = qGray(drawn.pixel(x, y)) < 128;
+        if (ink && blankRows >= smallGap) ++lines;
+        blankRows = ink ? 0 : blankRows + 1;
+      }
+    }
     box->accept();
   });
   boxes.show(QStringLiteral("你出错啦！"), text);
@@ -58,12 +70,10 @@ TEST(MultiLineMessages, EachLineIsDrawnOnALineOfItsOwn) {
   const QString first = QStringLiteral("“声望”数据输入错误！");
   const QString second = QStringLiteral("请输入0-300000之间的数");
   const QString third = QStringLiteral("所有数据未保存！");
-  ASSERT_LT(shownLines(first), 1.5);
+  ASSERT_EQ(drawnLines(first), 1);
   for (const QString& separator : {QStringLiteral("\r"), QStringLiteral("\r\n")}) {
     SCOPED_TRACE(separator == "\r" ? "CR" : "CRLF");
-    const double lines = shownLines(first + separator + second + separator + third);
-    EXPECT_GE(lines, 2.9);
-    EXPECT_LT(lines, 3.5) << "no empty line between two";
+    EXPECT_EQ(drawnLines(first + separator + second + separator + third), 3);
   }
 }
 
