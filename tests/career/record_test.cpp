@@ -138,7 +138,9 @@ TEST_F(RecordView, ReadsTheRecordsThreeDigitSections) {
   }
 }
 
-TEST_F(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
+// Each record on a window of its own, the first it shows: a state set on Check2 before a
+// second record would be asked about first.
+TEST(RecordViewCheck2, IsUncheckedOnlyForExactlyNo) {
   const std::vector<std::pair<const char*, bool>> cases{{"AssignQual=No\n", false},
                                                         {"AssignQual=no\n", true},
                                                         {"AssignQual=NO\n", true},
@@ -149,13 +151,14 @@ TEST_F(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
   QByteArray patrols;
   for (int n = 0; n < int(cases.size()); ++n)
     patrols += "[PATROL 00" + QByteArray::number(n) + "]\nStartYear=1940\n" + cases[n].first;
-  window.addCareer("Kaleun", test::careerFile(1), patrols);
-  window.scan();
-  chooseCareer(window, "Kaleun");
-  auto* check = window.control<ChoiceCheck>("Check2");
 
   for (int n = 0; n < int(cases.size()); ++n) {
     SCOPED_TRACE(cases[n].first);
+    CareerWindow window;
+    window.addCareer("Kaleun", test::careerFile(1), patrols);
+    window.scan();
+    chooseCareer(window, "Kaleun");
+    auto* check = window.control<ChoiceCheck>("Check2");
     check->setChecked(!cases[n].second);
     test::chooseRow(window.control<ChoiceList>("List2"), n);
     EXPECT_EQ(check->isChecked(), cases[n].second);

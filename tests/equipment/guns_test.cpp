@@ -1,7 +1,9 @@
 // The guns of the weapons page: availability date and ammunition counts.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -164,25 +166,53 @@ TEST(GunCounts, OnlyTypesWithACountAreShownAndConfirmed) {
   EXPECT_EQ(window.replacements, replacements + 1);
 }
 
-// Typing alone does not show the confirm button; a click into any count box does, and it
-// stays shown for the next gun.
-TEST(GunCounts, ConfirmButtonAppearsAtTheFirstClickIntoAnyCountBox) {
+// The confirm button appears once any count box takes the focus, by mouse or by keyboard, or
+// its text is edited, and it stays shown for the next gun.
+TEST(GunCounts, ConfirmButtonAppearsWhenAnyCountBoxIsReached) {
   const QByteArray file =
       "[AMMO_TYPE4]\nYear=1940\nMonth=1\nAP=10\nHE=20\nSS=30\nAA=40\n"
       "[AMMO_TYPE8]\nYear=1941\nMonth=2\nAA=30\n";
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
-    SCOPED_TRACE(box);
-    EquipmentWindow window(file);
-    auto* gunList = window.control<ChoiceCombo>("Combo9");
-    auto* confirmButton = window.control<QPushButton>("Command2");
-    test::chooseText(gunList, "3.7cm SK C/30");
-    test::replaceText(window.control<QLineEdit>(box), "11");
-    EXPECT_FALSE(confirmButton->isVisible());
-    test::click(window.control<QLineEdit>(box));
-    EXPECT_TRUE(confirmButton->isVisible());
-    test::chooseText(gunList, "2cm FK C/30");
-    EXPECT_TRUE(confirmButton->isVisible());
-    EXPECT_EQ(window.settings(), file);
+  enum class Reach { Click, Tab, Typing };
+  const struct {
+    const char* why;
+    Reach reach;
+  } ways[] = {{"a click", Reach::Click}, {"Tab", Reach::Tab}, {"typing", Reach::Typing}};
+  for (const auto& way : ways) {
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+      SCOPED_TRACE(std::string(way.why) + " " + box);
+      EquipmentWindow window(file);
+      window.reach();
+      auto* gunList = window.control<ChoiceCombo>("Combo9");
+      auto* confirmButton = window.control<QPushButton>("Command2");
+      auto* countBox = window.control<QLineEdit>(box);
+      test::chooseText(gunList, "3.7cm SK C/30");
+      EXPECT_FALSE(confirmButton->isVisible()) << "a gun choice alone";
+      switch (way.reach) {
+        case Reach::Click:
+          test::click(countBox);
+          break;
+        case Reach::Tab:
+          // From the gun list, as a player tabs through the page.
+          gunList->setFocus();
+          for (int presses = 0; presses < 8 && QApplication::focusWidget() != countBox; ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          ASSERT_EQ(QApplication::focusWidget(), countBox);
+          break;
+        case Reach::Typing:
+          // Keys that reach the box without its taking the focus first.
+          QTest::keyClicks(countBox, "5");
+          EXPECT_NE(QApplication::focusWidget(), countBox);
+          break;
+      }
+      EXPECT_TRUE(confirmButton->isVisible());
+      if (way.reach == Reach::Typing) window.messages.answerNext(SaveAnswer::Discard);
+      test::chooseText(gunList, "2cm FK C/30");
+      if (way.reach == Reach::Typing) {
+        EXPECT_EQ(window.messages.take(), std::vector<Message>{test::kUnsavedQuestion});
+      }
+      EXPECT_TRUE(confirmButton->isVisible());
+      EXPECT_EQ(window.settings(), file);
+    }
   }
 }
 
