@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +216,79 @@ TEST(GunCounts, ConfirmButtonAppearsWhenAnyCountBoxIsReached) {
       EXPECT_TRUE(confirmButton->isVisible());
       EXPECT_EQ(window.settings(), file);
     }
+  }
+}
+
+// The gun page with the keyboard alone: Ctrl+Tab to the page, Tab to the gun list, Down for the
+// first gun, Tab into the counts and type, then Enter, or Tab to Command2 and Space.
+TEST(GunKeyboard, CountsAreTypedAndSavedWithTheKeyboardAlone) {
+  const QByteArray file =
+      "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=120\nHE=80\n"
+      "[AMMO_TYPE1]\nYear=1940\nMonth=3\nAP=90\n";
+  enum class Ending { Enter, TabAndSpace };
+  for (const Ending ending : {Ending::Enter, Ending::TabAndSpace}) {
+    SCOPED_TRACE(ending == Ending::Enter ? "Enter" : "Tab and Space");
+    EquipmentWindow window(file);
+    window.reach();
+    const auto press = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus ? focus : &window.form, key, modifiers);
+    };
+    const auto typeKeys = [](const char* keys) {
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+    };
+    // Tab until `name` has the focus; every control of the window is within reach.
+    const auto tabTo = [&](const char* name) {
+      QWidget* target = window.control<QWidget>(name);
+      for (int presses = 0; presses < 100 && QApplication::focusWidget() != target; ++presses)
+        press(Qt::Key_Tab);
+      return QApplication::focusWidget() == target;
+    };
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window.control<QTabWidget>("SSTab1")->currentIndex(), 2);
+    ASSERT_TRUE(tabTo("Combo9"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(window.control<ChoiceCombo>("Combo9")->selectedIndex(), 0);
+    ASSERT_TRUE(tabTo("Text1"));
+    EXPECT_TRUE(window.control<QPushButton>("Command2")->isVisible());
+    typeKeys("150");  // over the count, which Tab selected
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.control<QWidget>("Text2"));
+    typeKeys("60");
+    if (ending == Ending::Enter) {
+      press(Qt::Key_Return);
+    } else {
+      press(Qt::Key_Tab);  // SS and AA are hidden for this gun
+      ASSERT_EQ(QApplication::focusWidget(), window.control<QWidget>("Command2"));
+      press(Qt::Key_Space);
+    }
+    EXPECT_EQ(window.messages.take(), std::vector<Message>());
+    EXPECT_EQ(window.settings(),
+              "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=150\nHE=60\n"
+              "[AMMO_TYPE1]\nYear=1940\nMonth=3\nAP=90\n");
+  }
+}
+
+// Enter in any count box presses Command2, with its checks.
+TEST(GunKeyboard, EnterInAnyCountBoxPressesCommand2) {
+  const QByteArray file = "[AMMO_TYPE4]\nYear=1940\nMonth=1\nAP=10\nHE=20\nSS=30\nAA=40\n";
+  const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4"};
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    SCOPED_TRACE(boxes[i]);
+    EquipmentWindow window(file);
+    test::chooseText(window.control<ChoiceCombo>("Combo9"), "3.7cm SK C/30");
+    auto* box = window.control<QLineEdit>(boxes[i]);
+    test::replaceText(box, "77");
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QByteArray expected = file;
+    expected.replace(QByteArray("=") + QByteArray::number(10 * (int(i) + 1)) + "\n",
+                     QByteArray("=77\n"));
+    EXPECT_EQ(window.settings(), expected);
+    test::replaceText(box, "0");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window.messages.take(), std::vector<Message>{kCountRefused});
+    EXPECT_EQ(window.settings(), expected);
   }
 }
 

@@ -2,6 +2,24 @@
 
 #include <ostream>
 
+namespace brakvell {
+
+void PrintTo(SaveAnswer answer, std::ostream* out) {
+  switch (answer) {
+    case SaveAnswer::Save:
+      *out << "Save";
+      break;
+    case SaveAnswer::Discard:
+      *out << "Discard";
+      break;
+    case SaveAnswer::Cancel:
+      *out << "Cancel";
+      break;
+  }
+}
+
+}  // namespace brakvell
+
 namespace brakvell::test {
 
 void PrintTo(const Message& message, std::ostream* out) {

@@ -10,6 +10,10 @@
 
 #include "app/Messages.h"
 
+namespace brakvell {
+void PrintTo(SaveAnswer answer, std::ostream* out);
+}  // namespace brakvell
+
 namespace brakvell::test {
 
 struct Message {
