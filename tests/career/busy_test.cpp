@@ -12,6 +12,7 @@
 #include "career/CareerEditor.h"
 #include "profile/ProfileStore.h"
 #include "support/CareerFixtures.h"
+#include "support/ExpectedMessages.h"
 #include "support/HeldFiles.h"
 #include "support/StartedWindow.h"
 #include "support/UserInput.h"
@@ -60,8 +61,10 @@ TEST_F(BusyCareer, ASaveWithThePatrolFileHeldSavesNeitherFile) {
   EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun")), patrols_);
 
   held.release(window.patrolFilePath("Kaleun"), FileOperation::Replace);
+  // The renown typed is still there, not saved: choosing the career again asks first.
+  window.messages.answerNext(SaveAnswer::Discard);
   saveRenown("777");
-  EXPECT_EQ(window.messages.take(), std::vector<Message>());
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{test::kUnsavedQuestion});
   EXPECT_NE(readBytes(window.careerFilePath("Kaleun")), careers_);
 }
 
