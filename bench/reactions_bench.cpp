@@ -176,6 +176,10 @@ class QuietMessages : public Messages {
   void show(const QString& title, const QString& text) override {
     shown += title + QStringLiteral(": ") + text + u'\n';
   }
+  SaveAnswer askToSave(const QString& title, const QString& text) override {
+    show(title, text);
+    return SaveAnswer::Cancel;
+  }
   QString shown;
 };
 

@@ -498,6 +498,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>NoGameFolder</name>
     <message>
         <source>出错</source>
@@ -580,6 +595,17 @@ not the files in the game folder:
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>有未保存的修改。是否保存？</source>
+        <translation>You have unsaved changes. Save them?</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Messages.h"
+#include "app/UnsavedChanges.h"
 #include "profile/ProfileStore.h"
 
 class QAbstractButton;
@@ -39,6 +40,8 @@ class EditorContext {
 
   ProfileStore& profile() { return profile_; }
   Messages& messages() { return messages_; }
+  // The pages' values typed and not saved yet, and the question before they would be dropped.
+  UnsavedChanges& unsaved() { return unsaved_; }
 
   // Runs `reaction` as one reaction of the program: one profile edit, committed at its
   // end (nested reactions share it), and a failed write reported in one message box.
@@ -68,6 +71,7 @@ class EditorContext {
   Messages& messages_;
   ProfileStore profile_;
   std::function<void()> saved_;
+  UnsavedChanges unsaved_{messages_};
 };
 
 }  // namespace brakvell

@@ -1,6 +1,8 @@
 #include "app/Messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace brakvell {
 
@@ -15,6 +17,23 @@ QString shownLines(QString text) {
 void MessageBoxes::show(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, shownLines(text), QMessageBox::Ok, parent_);
   box.exec();
+}
+
+// The buttons' texts are the program's own, not the platform's: the same words everywhere.
+SaveAnswer MessageBoxes::askToSave(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent_);
+  QPushButton* save =
+      box.addButton(QCoreApplication::translate("Messages", "保存"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("Messages", "不保存"),
+                                       QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("Messages", "取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveAnswer::Save;
+  if (box.clickedButton() == discard) return SaveAnswer::Discard;
+  return SaveAnswer::Cancel;
 }
 
 }  // namespace brakvell

@@ -11,6 +11,7 @@
 #include "app/ChangedOnDisk.h"
 #include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
+#include "app/EnterPresses.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "career/CareerFolders.h"
@@ -101,6 +102,47 @@ CareerEditor::CareerEditor(EditorContext& context)
   context_.onChoice(careers_, [this] { careerChosen(); });
   context_.onChoice(records_, [this] { recordChosen(); });
   context_.onClick(confirm_, [this] { savePressed(); });
+  keepTypedValues();
+}
+
+// The record is saved by Command4 alone: Enter in any of its boxes presses it, and values
+// typed are not dropped without a question.
+void CareerEditor::keepTypedValues() {
+  for (QLineEdit* box : boxes_) pressOnEnter(box, confirm_);
+  pressOnEnter(assignQual_, confirm_);
+  context_.unsaved().add(
+      {confirm_, [this] { return confirm_->isEnabled() && typedValues() != valuesAsRead(); },
+       [this] { return typedValues(); }, confirm_, [this] { dropTypedValues(); }});
+}
+
+// The boxes' texts in their order, then Check2's state ("1" checked).
+QStringList CareerEditor::typedValues() const {
+  QStringList values;
+  for (const QLineEdit* box : boxes_) values.append(box->text());
+  values.append(assignQual_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  return values;
+}
+
+// The record's values as last read, as typedValues() gives them.
+QStringList CareerEditor::valuesAsRead() const {
+  QStringList values;
+  auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
+  for (const RecordKey& row : kRecordKeys) {
+    if (row.inCareerFile ? nextCareer == shownCareer_.cend() : nextPatrol == shownPatrol_.cend())
+      return {};  // nothing read yet
+    values.append(row.inCareerFile ? *nextCareer++ : *nextPatrol++);
+  }
+  if (nextPatrol == shownPatrol_.cend()) return {};
+  values.append(*nextPatrol != u"No" ? QStringLiteral("1") : QStringLiteral("0"));
+  return values;
+}
+
+// The boxes and Check2 show the record as last read again; nothing is read.
+void CareerEditor::dropTypedValues() {
+  const QStringList values = valuesAsRead();
+  if (values.size() != qsizetype(boxes_.size()) + 1) return;
+  for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(values[qsizetype(i)]);
+  assignQual_->setChecked(values.back() == u"1");
 }
 
 CareerEditor::~CareerEditor() = default;
@@ -134,6 +176,12 @@ void CareerEditor::scan() {
 QString CareerEditor::careerName() const { return careers_->shownText(); }
 
 void CareerEditor::careerChosen() {
+  const int chosen = careers_->selectedIndex();
+  if (!context_.unsaved().settleChoice(
+          confirm_, [this] { careers_->setCurrentIndex(careerOfBoxes_); },
+          [this, chosen] { careers_->setCurrentIndex(chosen); }))
+    return;
+  careerOfBoxes_ = chosen;
   // No record is selected now (the list is refilled below), and a save must never write
   // one that is not listed.
   confirm_->setEnabled(false);
@@ -174,6 +222,11 @@ void CareerEditor::retranslate() {
 void CareerEditor::recordChosen() {
   const int record = records_->selectedIndex();
   if (record < 0) return;
+  if (!context_.unsaved().settleChoice(
+          confirm_, [this] { records_->setCurrentRow(recordOfBoxes_); },
+          [this, record] { records_->setCurrentRow(record); }))
+    return;
+  recordOfBoxes_ = record;
   confirm_->setEnabled(true);
   showRecord(record);
 }

@@ -77,6 +77,11 @@ class CareerEditor {
   void showRecord(int record);
   void readRecord(int record);
   void savePressed();  // press of Command4
+  // Values typed and not saved: Enter saves them, and the question before they are dropped.
+  void keepTypedValues();
+  QStringList typedValues() const;
+  QStringList valuesAsRead() const;
+  void dropTypedValues();
   bool valuesInRange();
 
   EditorContext& context_;
@@ -100,6 +105,10 @@ class CareerEditor {
   // Whether the record's sections were there when it was shown.
   bool shownCareerSection_ = false;
   bool shownPatrolSection_ = false;
+  // The career and the record chosen last, whose values the boxes show while Command4 is
+  // enabled.
+  int careerOfBoxes_ = -1;
+  int recordOfBoxes_ = -1;
 };
 
 }  // namespace brakvell

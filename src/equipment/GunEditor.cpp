@@ -13,6 +13,7 @@
 #include "app/ChangedOnDisk.h"
 #include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
+#include "app/EnterPresses.h"
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "equipment/EquipmentTables.h"
@@ -64,6 +65,41 @@ GunEditor::GunEditor(EditorContext& context)
   context.onChoice(yearList_, [this] { yearChosen(); });
   context.onChoice(monthList_, [this] { monthChosen(); });
   context.onClick(confirmButton_, [this] { confirmPressed(); });
+  keepTypedCounts();
+}
+
+// The counts are saved by Command2 alone: it is reached from every box by keyboard too, and
+// counts typed are not dropped without a question.
+void GunEditor::keepTypedCounts() {
+  for (QLineEdit* box : countBoxes_) {
+    pressOnEnter(box, confirmButton_);
+    QObject::connect(box, &QLineEdit::textEdited, confirmButton_,
+                     [this] { confirmButton_->show(); });
+  }
+  context_.unsaved().add({gunList_, [this] { return countsPending(); },
+                          [this] {
+                            QStringList typed;
+                            for (const QLineEdit* box : countBoxes_) typed.append(box->text());
+                            return typed;
+                          },
+                          confirmButton_, [this] { dropTypedCounts(); }});
+}
+
+bool GunEditor::countsPending() const {
+  for (size_t i = 0; i < kAmmoTypes.size() && i < size_t(shownCounts_.size()); ++i) {
+    const QLineEdit* box = countBoxes_[i];
+    if (box->isVisibleTo(box->parentWidget()) && box->text() != shownCounts_[qsizetype(i)])
+      return true;
+  }
+  return false;
+}
+
+// The visible boxes show the counts as read again; nothing is read.
+void GunEditor::dropTypedCounts() {
+  for (size_t i = 0; i < kAmmoTypes.size() && i < size_t(shownCounts_.size()); ++i) {
+    QLineEdit* box = countBoxes_[i];
+    if (box->isVisibleTo(box->parentWidget())) box->setText(shownCounts_[qsizetype(i)]);
+  }
 }
 
 QString GunEditor::section() const { return QLatin1String(kGuns.at(size_t(gunIndex_)).section); }
@@ -77,6 +113,11 @@ void GunEditor::write(const QString& key, const QString& value) {
 }
 
 void GunEditor::gunChosen() {
+  const int chosen = gunList_->selectedIndex();
+  if (!context_.unsaved().settleChoice(
+          gunList_, [this] { gunList_->setCurrentIndex(gunIndex_); },
+          [this, chosen] { gunList_->setCurrentIndex(chosen); }))
+    return;
   // The date the choice writes back cannot be known from a file that cannot be read; the
   // view still follows the choice.
   context_.profile().requireReadable(kSettingsFile);
@@ -125,9 +166,10 @@ void GunEditor::monthChosen() {
   if (dateChoiceWrites_) write("Month", monthText(monthList_->selectedIndex()));
 }
 
-// A click into any count box shows the confirm button: a gun may have no AP count at all.
+// A click into any count box, or the focus reaching it by keyboard, shows the confirm button:
+// a gun may have no AP count at all.
 bool GunEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress &&
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) &&
       std::find(countBoxes_.begin(), countBoxes_.end(), watched) != countBoxes_.end())
     confirmButton_->setVisible(true);
   return false;

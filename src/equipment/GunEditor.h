@@ -43,6 +43,10 @@ class GunEditor : public QObject {
   // Reads the gun's counts into their boxes, keeping them as read.
   void showCounts();
   void readCounts();
+  // Counts typed and not saved: Enter saves them, and the question before they are dropped.
+  void keepTypedCounts();
+  bool countsPending() const;
+  void dropTypedCounts();
   QString section() const;  // the chosen gun's
   QString read(const QString& key);
   void write(const QString& key, const QString& value);

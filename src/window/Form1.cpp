@@ -1,6 +1,7 @@
 #include "window/Form1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
@@ -187,6 +188,7 @@ Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), context_(*t
   backup_ = std::make_unique<SettingsBackup>(context_);
   savedSign_ = std::make_unique<SavedSign>(*this, windowTitle());
   context_.onSaved([this] { savedSign_->show(); });
+  context_.unsaved().watchPages(control<QTabWidget>("SSTab1"));
   retranslate();
 }
 
@@ -361,6 +363,15 @@ void Form1::retranslate() {
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+// Values typed on a page and not saved yet are asked about first; the player may stay.
+void Form1::closeEvent(QCloseEvent* event) {
+  if (!context_.unsaved().settleAll()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,71 @@ TEST(MessageBoxes, ShowsAModalBoxWithTitleTextAndOkOnly) {
   });
   boxes.show(test::kCountRefused.title, test::kCountRefused.text);
   EXPECT_TRUE(seen) << "show() returned only after the box was closed";
+}
+
+// The real question: modal, no icon, 保存 (the default), 不保存 and 取消; Enter is 保存, Escape
+// and the close button are 取消.
+TEST(MessageBoxes, AskToSaveOffersSaveDiscardAndCancel) {
+  enum class By { Click, Enter, Escape, CloseButton };
+  const struct {
+    const char* why;
+    By by;
+    const char16_t* button;  // clicked, for By::Click
+    SaveAnswer answer;
+  } cases[] = {{"保存 clicked", By::Click, u"保存", SaveAnswer::Save},
+               {"不保存 clicked", By::Click, u"不保存", SaveAnswer::Discard},
+               {"取消 clicked", By::Click, u"取消", SaveAnswer::Cancel},
+               {"Enter", By::Enter, nullptr, SaveAnswer::Save},
+               {"Escape", By::Escape, nullptr, SaveAnswer::Cancel},
+               {"the close button", By::CloseButton, nullptr, SaveAnswer::Cancel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    QWidget window;
+    window.show();
+    MessageBoxes boxes;
+    boxes.setParentWidget(&window);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      EXPECT_EQ(box->windowTitle(), test::kUnsavedQuestion.title);
+      EXPECT_EQ(box->text(), test::kUnsavedQuestion.text);
+      EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+      EXPECT_EQ(box->parentWidget(), &window);
+      EXPECT_TRUE(box->isModal());
+      QStringList captions;
+      QPushButton* clicked = nullptr;
+      for (QAbstractButton* button : box->buttons()) {
+        captions.append(button->text());
+        if (c.button && button->text() == QString::fromUtf16(c.button))
+          clicked = qobject_cast<QPushButton*>(button);
+      }
+      captions.sort();
+      QStringList expected{"保存", "不保存", "取消"};
+      expected.sort();
+      EXPECT_EQ(captions, expected);
+      ASSERT_NE(box->defaultButton(), nullptr);
+      EXPECT_EQ(box->defaultButton()->text(), "保存");
+      switch (c.by) {
+        case By::Click:
+          ASSERT_NE(clicked, nullptr);
+          test::click(clicked);
+          break;
+        case By::Enter:
+          QTest::keyClick(box, Qt::Key_Return);
+          break;
+        case By::Escape:
+          QTest::keyClick(box, Qt::Key_Escape);
+          break;
+        case By::CloseButton:
+          box->windowHandle()->close();
+          break;
+      }
+    });
+    EXPECT_EQ(boxes.askToSave(test::kUnsavedQuestion.title, test::kUnsavedQuestion.text), c.answer);
+    EXPECT_TRUE(seen) << "askToSave() returned only after the box was closed";
+  }
 }
 
 }  // namespace

@@ -61,8 +61,10 @@ TEST_F(BusyCareer, ASaveWithThePatrolFileHeldSavesNeitherFile) {
   EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun")), patrols_);
 
   held.release(window.patrolFilePath("Kaleun"), FileOperation::Replace);
+  // The renown typed is still there, not saved: choosing the career again asks first.
+  window.messages.answerNext(SaveAnswer::Discard);
   saveRenown("777");
-  EXPECT_EQ(window.messages.take(), std::vector<Message>());
+  EXPECT_EQ(window.messages.take(), std::vector<Message>{test::kUnsavedQuestion});
   EXPECT_NE(readBytes(window.careerFilePath("Kaleun")), careers_);
 }
 

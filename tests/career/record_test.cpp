@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,9 @@ TEST_F(RecordView, ReadsTheRecordsThreeDigitSections) {
   }
 }
 
-TEST_F(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
+// Each record on a window of its own, the first it shows: a state set on Check2 before a
+// second record would be asked about first.
+TEST(RecordViewCheck2, IsUncheckedOnlyForExactlyNo) {
   const std::vector<std::pair<const char*, bool>> cases{{"AssignQual=No\n", false},
                                                         {"AssignQual=no\n", true},
                                                         {"AssignQual=NO\n", true},
@@ -149,13 +152,14 @@ TEST_F(RecordView, Check2IsUncheckedOnlyForExactlyNo) {
   QByteArray patrols;
   for (int n = 0; n < int(cases.size()); ++n)
     patrols += "[PATROL 00" + QByteArray::number(n) + "]\nStartYear=1940\n" + cases[n].first;
-  window.addCareer("Kaleun", test::careerFile(1), patrols);
-  window.scan();
-  chooseCareer(window, "Kaleun");
-  auto* check = window.control<ChoiceCheck>("Check2");
 
   for (int n = 0; n < int(cases.size()); ++n) {
     SCOPED_TRACE(cases[n].first);
+    CareerWindow window;
+    window.addCareer("Kaleun", test::careerFile(1), patrols);
+    window.scan();
+    chooseCareer(window, "Kaleun");
+    auto* check = window.control<ChoiceCheck>("Check2");
     check->setChecked(!cases[n].second);
     test::chooseRow(window.control<ChoiceList>("List2"), n);
     EXPECT_EQ(check->isChecked(), cases[n].second);
@@ -378,6 +382,58 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
   EXPECT_EQ(readBytes(refused), careerFileRefused ? careers_ : patrols_);
+}
+
+// Enter in any box of the record, Check2 included, presses Command4: the save with its checks.
+struct EnterCase {
+  const char* box;
+  Qt::Key key;  // Return, or the keypad's Enter
+};
+
+void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.box; }
+
+class EnterInABox : public RecordSave, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterInABox, SavesTheRecordAsCommand4Does) {
+  const EnterCase& c = GetParam();
+  open(test::careerFile(2), test::patrolFile(2), 1);
+  type("Text5", "777");
+  type("Text13", "3");
+  auto* box = window.control<QWidget>(c.box);
+  box->setFocus();
+  QTest::keyClick(box, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  EXPECT_EQ(window.messages.take(), std::vector<Message>());
+  EXPECT_EQ(careerBytes(), withValues(careers_, "CAREER 001", {{"Renown", "777"}}));
+  EXPECT_EQ(patrolBytes(),
+            withValues(patrols_, "PATROL 001", {{"NbMedals2ndCross", "3"}, {"AssignQual", "YES"}}));
+
+  // Its checks as well: a value out of range is refused with the range message.
+  type("Text6", "100");
+  box->setFocus();
+  QTest::keyClick(box, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  EXPECT_EQ(window.messages.take(),
+            std::vector<Message>(
+                {{"你出错啦！", "“晋升”数据输入错误！\r请输入0-99之间的数\r所有数据未保存！"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EnterInABox,
+    ::testing::Values(EnterCase{"Text5", Qt::Key_Return}, EnterCase{"Text6", Qt::Key_Return},
+                      EnterCase{"Text8", Qt::Key_Return}, EnterCase{"Text9", Qt::Key_Return},
+                      EnterCase{"Text10", Qt::Key_Return}, EnterCase{"Text11", Qt::Key_Return},
+                      EnterCase{"Text12", Qt::Key_Return}, EnterCase{"Text13", Qt::Key_Enter},
+                      EnterCase{"Check2", Qt::Key_Return}),
+    [](const auto& info) { return std::string(info.param.box); });
+
+// Before a record is chosen Command4 is disabled, and Enter saves nothing.
+TEST_F(RecordSave, EnterBeforeARecordIsChosenSavesNothing) {
+  window.addCareer("Kaleun", test::careerFile(2), test::patrolFile(2));
+  window.scan();
+  chooseCareer(window, "Kaleun");
+  type("Text5", "777");
+  QTest::keyClick(window.control<QLineEdit>("Text5"), Qt::Key_Return);
+  EXPECT_EQ(careerBytes(), test::careerFile(2));
+  EXPECT_EQ(window.messages.take(), std::vector<Message>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RefusedWrite, ::testing::Bool(),

@@ -1,7 +1,12 @@
 // The guns of the weapons page: availability date and ammunition counts.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -164,25 +169,126 @@ TEST(GunCounts, OnlyTypesWithACountAreShownAndConfirmed) {
   EXPECT_EQ(window.replacements, replacements + 1);
 }
 
-// Typing alone does not show the confirm button; a click into any count box does, and it
-// stays shown for the next gun.
-TEST(GunCounts, ConfirmButtonAppearsAtTheFirstClickIntoAnyCountBox) {
+// The confirm button appears once any count box takes the focus, by mouse or by keyboard, or
+// its text is edited, and it stays shown for the next gun.
+TEST(GunCounts, ConfirmButtonAppearsWhenAnyCountBoxIsReached) {
   const QByteArray file =
       "[AMMO_TYPE4]\nYear=1940\nMonth=1\nAP=10\nHE=20\nSS=30\nAA=40\n"
       "[AMMO_TYPE8]\nYear=1941\nMonth=2\nAA=30\n";
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
-    SCOPED_TRACE(box);
+  enum class Reach { Click, Tab, Typing };
+  const struct {
+    const char* why;
+    Reach reach;
+  } ways[] = {{"a click", Reach::Click}, {"Tab", Reach::Tab}, {"typing", Reach::Typing}};
+  for (const auto& way : ways) {
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+      SCOPED_TRACE(std::string(way.why) + " " + box);
+      EquipmentWindow window(file);
+      window.reach();
+      auto* gunList = window.control<ChoiceCombo>("Combo9");
+      auto* confirmButton = window.control<QPushButton>("Command2");
+      auto* countBox = window.control<QLineEdit>(box);
+      test::chooseText(gunList, "3.7cm SK C/30");
+      EXPECT_FALSE(confirmButton->isVisible()) << "a gun choice alone";
+      switch (way.reach) {
+        case Reach::Click:
+          test::click(countBox);
+          break;
+        case Reach::Tab:
+          // From the gun list, as a player tabs through the page.
+          gunList->setFocus();
+          for (int presses = 0; presses < 8 && QApplication::focusWidget() != countBox; ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          ASSERT_EQ(QApplication::focusWidget(), countBox);
+          break;
+        case Reach::Typing:
+          // Keys that reach the box without its taking the focus first.
+          QTest::keyClicks(countBox, "5");
+          EXPECT_NE(QApplication::focusWidget(), countBox);
+          break;
+      }
+      EXPECT_TRUE(confirmButton->isVisible());
+      if (way.reach == Reach::Typing) window.messages.answerNext(SaveAnswer::Discard);
+      test::chooseText(gunList, "2cm FK C/30");
+      if (way.reach == Reach::Typing) {
+        EXPECT_EQ(window.messages.take(), std::vector<Message>{test::kUnsavedQuestion});
+      }
+      EXPECT_TRUE(confirmButton->isVisible());
+      EXPECT_EQ(window.settings(), file);
+    }
+  }
+}
+
+// The gun page with the keyboard alone: Ctrl+Tab to the page, Tab to the gun list, Down for the
+// first gun, Tab into the counts and type, then Enter, or Tab to Command2 and Space.
+TEST(GunKeyboard, CountsAreTypedAndSavedWithTheKeyboardAlone) {
+  const QByteArray file =
+      "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=120\nHE=80\n"
+      "[AMMO_TYPE1]\nYear=1940\nMonth=3\nAP=90\n";
+  enum class Ending { Enter, TabAndSpace };
+  for (const Ending ending : {Ending::Enter, Ending::TabAndSpace}) {
+    SCOPED_TRACE(ending == Ending::Enter ? "Enter" : "Tab and Space");
     EquipmentWindow window(file);
-    auto* gunList = window.control<ChoiceCombo>("Combo9");
-    auto* confirmButton = window.control<QPushButton>("Command2");
-    test::chooseText(gunList, "3.7cm SK C/30");
-    test::replaceText(window.control<QLineEdit>(box), "11");
-    EXPECT_FALSE(confirmButton->isVisible());
-    test::click(window.control<QLineEdit>(box));
-    EXPECT_TRUE(confirmButton->isVisible());
-    test::chooseText(gunList, "2cm FK C/30");
-    EXPECT_TRUE(confirmButton->isVisible());
-    EXPECT_EQ(window.settings(), file);
+    window.reach();
+    const auto press = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus ? focus : &window.form, key, modifiers);
+    };
+    const auto typeKeys = [](const char* keys) {
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+    };
+    // Tab until `name` has the focus; every control of the window is within reach.
+    const auto tabTo = [&](const char* name) {
+      QWidget* target = window.control<QWidget>(name);
+      for (int presses = 0; presses < 100 && QApplication::focusWidget() != target; ++presses)
+        press(Qt::Key_Tab);
+      return QApplication::focusWidget() == target;
+    };
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window.control<QTabWidget>("SSTab1")->currentIndex(), 2);
+    ASSERT_TRUE(tabTo("Combo9"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(window.control<ChoiceCombo>("Combo9")->selectedIndex(), 0);
+    ASSERT_TRUE(tabTo("Text1"));
+    EXPECT_TRUE(window.control<QPushButton>("Command2")->isVisible());
+    typeKeys("150");  // over the count, which Tab selected
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.control<QWidget>("Text2"));
+    typeKeys("60");
+    if (ending == Ending::Enter) {
+      press(Qt::Key_Return);
+    } else {
+      press(Qt::Key_Tab);  // SS and AA are hidden for this gun
+      ASSERT_EQ(QApplication::focusWidget(), window.control<QWidget>("Command2"));
+      press(Qt::Key_Space);
+    }
+    EXPECT_EQ(window.messages.take(), std::vector<Message>());
+    EXPECT_EQ(window.settings(),
+              "[AMMO_TYPE0]\nYear=1942\nMonth=7\nAP=150\nHE=60\n"
+              "[AMMO_TYPE1]\nYear=1940\nMonth=3\nAP=90\n");
+  }
+}
+
+// Enter in any count box presses Command2, with its checks.
+TEST(GunKeyboard, EnterInAnyCountBoxPressesCommand2) {
+  const QByteArray file = "[AMMO_TYPE4]\nYear=1940\nMonth=1\nAP=10\nHE=20\nSS=30\nAA=40\n";
+  const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4"};
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    SCOPED_TRACE(boxes[i]);
+    EquipmentWindow window(file);
+    test::chooseText(window.control<ChoiceCombo>("Combo9"), "3.7cm SK C/30");
+    auto* box = window.control<QLineEdit>(boxes[i]);
+    test::replaceText(box, "77");
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QByteArray expected = file;
+    expected.replace(QByteArray("=") + QByteArray::number(10 * (int(i) + 1)) + "\n",
+                     QByteArray("=77\n"));
+    EXPECT_EQ(window.settings(), expected);
+    test::replaceText(box, "0");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window.messages.take(), std::vector<Message>{kCountRefused});
+    EXPECT_EQ(window.settings(), expected);
   }
 }
 

@@ -96,4 +96,7 @@ inline Message settingsNotKept(const QString& file) {
           QStringLiteral("本程序自己的设置无法保存，所作的选择在下次启动时不会保留：\n") + file};
 }
 
+// Values typed on the career or gun page and not saved, before they would be dropped.
+inline const Message kUnsavedQuestion{kNoticeTitle, QStringLiteral("有未保存的修改。是否保存？")};
+
 }  // namespace brakvell::test
