@@ -631,4 +631,11 @@ not the files in the game folder:
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>brakvell::SavedSign</name>
+    <message>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
+    </message>
+</context>
 </TS>

@@ -28,6 +28,7 @@ void EditorContext::missingControl(const QString& name, const char* type) const 
 }
 
 void EditorContext::react(const std::function<void()>& reaction) {
+  const quint64 replacedBefore = profile_.replacementCount();
   profile_.beginReaction();
   reaction();
   std::vector<WriteFailure> reactionFailures = profile_.endReaction();
@@ -36,24 +37,28 @@ void EditorContext::react(const std::function<void()>& reaction) {
   std::vector<WriteFailure> failures = profile_.takeFailures();
   failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());
   reportFailures(failures);
+  if (failures.empty() && profile_.replacementCount() != replacedBefore && saved_) saved_();
 }
+
+void EditorContext::onSaved(std::function<void()> saved) { saved_ = std::move(saved); }
 
 void EditorContext::reportFailures(const std::vector<WriteFailure>& failures) {
   if (failures.empty()) return;
   const WriteFailure& first = failures.front();
+  const QString file = profile_.shownPath(first.file);
   QString text;
   if (first.busy) {
-    text = inUseLine(first.file) + u'\r' +
+    text = inUseLine(file) + u'\r' +
            QCoreApplication::translate("EditorContext", "修改未保存，请稍后再试。");
   } else {
-    text = QCoreApplication::translate("EditorContext", "文件写入失败：") + first.file + "\r" +
+    text = QCoreApplication::translate("EditorContext", "文件写入失败：") + file + "\r" +
            QCoreApplication::translate("EditorContext", "修改未保存！");
-    if (first.permissionDenied) text += u'\r' + permissionHint(first.file);
+    if (first.permissionDenied) text += u'\r' + permissionHint(file);
   }
   // A file whose earlier bytes could not be put back did change.
   QStringList changed;
   for (const WriteFailure& failure : failures)
-    if (failure.notPutBack) changed.append(failure.file);
+    if (failure.notPutBack) changed.append(profile_.shownPath(failure.file));
   if (!changed.isEmpty())
     text += u'\r' + QCoreApplication::translate("EditorContext", "无法还原文件：") +
             changed.join(u'\r');

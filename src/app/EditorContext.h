@@ -46,6 +46,8 @@ class EditorContext {
   // Runs `reaction` as one reaction of the program: one profile edit, committed at its
   // end (nested reactions share it), and a failed write reported in one message box.
   void react(const std::function<void()>& reaction);
+  // Called after a reaction that wrote every file it meant to, and wrote at least one.
+  void onSaved(std::function<void()> saved);
 
   // Wire a control's reaction; each runs through react().
   void onChoice(ChoiceCombo* combo, std::function<void()> reaction);
@@ -68,6 +70,7 @@ class EditorContext {
   QWidget& controls_;
   Messages& messages_;
   ProfileStore profile_;
+  std::function<void()> saved_;
   UnsavedChanges unsaved_{messages_};
 };
 

@@ -55,7 +55,8 @@ void CareerRestore::restore(const CareerBackups::Backup& backup) {
   const QString& patrolFile = editor_.patrolFilePath();
   const auto fail = [this](const QString& text) { context_.messages().show(tr("出错"), text); };
   if (!editor_.listing().careerFolders(careersRoot).contains(career)) {
-    fail(tr("存档文件夹无法使用：%1\r存档未恢复！").arg(careersRoot + career));
+    fail(tr("存档文件夹无法使用：%1\r存档未恢复！")
+             .arg(context_.profile().shownPath(careersRoot + career)));
     return;
   }
   // The backup as the dialog listed it may have changed since: it is looked at again as
@@ -102,12 +103,17 @@ void CareerRestore::restore(const CareerBackups::Backup& backup) {
   context_.messages().show(tr("提示"), tr("存档已从备份恢复。"));
 }
 
-QString CareerRestore::writeFailureText(const FilesWriteFailure& failure, const QString& career) {
-  const QString& file = failure.write.file;
-  if (!failure.notPutBack.isEmpty())
+QString CareerRestore::writeFailureText(const FilesWriteFailure& failure,
+                                        const QString& career) const {
+  const QString file = context_.profile().shownPath(failure.write.file);
+  if (!failure.notPutBack.isEmpty()) {
+    QStringList notPutBack;
+    for (const QString& changed : failure.notPutBack)
+      notPutBack.append(context_.profile().shownPath(changed));
     return tr("文件写入失败：%1\r无法还原文件：%2\r恢复前的存档已备份在：%3")
-        .arg(file, failure.notPutBack.join(u'\r'),
+        .arg(file, notPutBack.join(u'\r'),
              QDir::toNativeSeparators(CareerBackups::root() + u'/' + career));
+  }
   QString text = failure.write.busy
                      ? EditorContext::inUseLine(file) + u'\r' + tr("存档未恢复，请稍后再试。")
                      : tr("文件写入失败：%1\r存档未恢复！").arg(file);

@@ -29,7 +29,7 @@ class CareerRestore {
   void restorePressed();  // press of RestoreBackupButton
   void restore(const CareerBackups::Backup& backup);
   // The message on a failed writeFiles().
-  static QString writeFailureText(const FilesWriteFailure& failure, const QString& career);
+  QString writeFailureText(const FilesWriteFailure& failure, const QString& career) const;
 
   EditorContext& context_;
   CareerEditor& editor_;

@@ -4,8 +4,10 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
+#include "profile/SystemPath.h"
 #include "profile/VirtualStorePlacement.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace brakvell {
@@ -111,6 +113,7 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
+  quint64 replacements = 0;
   std::function<QString(const QString&)> folderSync = syncFolder;
   VirtualStorePlacement placement;
 
@@ -234,7 +237,8 @@ struct ProfileStore::Impl {
     edit.exists = true;
   }
 
-  void notifyReplaced(const QString& resolved) const {
+  void notifyReplaced(const QString& resolved) {
+    ++replacements;
     if (observer) observer(absoluteProfilePath(resolved));
   }
 
@@ -256,7 +260,7 @@ struct ProfileStore::Impl {
   // Gives a file that a failed write put in place its earlier bytes back; a file that was
   // not there goes again. False when it keeps its new bytes. Bytes put back whose folder
   // only could not be synced are back, as later reads see them.
-  bool putBack(const NewBytes& file) const {
+  bool putBack(const NewBytes& file) {
     if (!file.before) return removeProfileFile(file.resolved);
     if (const auto failure = replaceFile(file.resolved, *file.before, folderSync);
         failure && !failure->inPlace)
@@ -518,6 +522,19 @@ std::vector<WriteFailure> ProfileStore::takeFailures() {
 void ProfileStore::setFolderSync(std::function<QString(const QString& folder)> sync) {
   d->folderSync = std::move(sync);
 }
+
+QString ProfileStore::shownPath(const QString& path) const {
+  const QString place = absoluteProfilePath(d->placement.resolvedPlace(path));
+  QString shown = resolvedSystemPath(place);
+  if (shown.isEmpty()) {
+    const QFileInfo file(place);
+    const QString folder = resolvedSystemPath(file.path());
+    shown = folder.isEmpty() ? place : folder + u'/' + file.fileName();
+  }
+  return QDir::toNativeSeparators(shown);
+}
+
+quint64 ProfileStore::replacementCount() const { return d->replacements; }
 
 void ProfileStore::setReplaceObserver(std::function<void(const QString&)> observer) {
   d->observer = std::move(observer);

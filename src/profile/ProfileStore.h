@@ -85,6 +85,10 @@ class ProfileStore {
   // True when `path` names an existing file whatever its attributes (hidden, system or
   // read-only alike), not a folder; matched as isPlainFile() matches.
   bool fileExists(const QString& path) const;
+  // `path` as a message names it to the player: the file every access opens (its copy where
+  // it has one), absolute, with the platform's separators and the letter case on disk; a file
+  // not there yet in its folder as found on disk.
+  QString shownPath(const QString& path) const;
 
   // Byte copy of `from` over `to`, atomically; pending writes to either are committed
   // first. Returns false (and records nothing) when it failed; `to` is then unchanged,
@@ -139,6 +143,8 @@ class ProfileStore {
   // Failures of operations made outside a reaction, since the last call.
   std::vector<WriteFailure> takeFailures();
 
+  // How many files this store has replaced so far: a reaction that raised it wrote.
+  quint64 replacementCount() const;
   // Called with the resolved path each time a file is replaced (a test seam).
   void setReplaceObserver(std::function<void(const QString& resolvedPath)> observer);
   // Replaces the sync of a folder after a file in it was replaced (syncFolder(), which a

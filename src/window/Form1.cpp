@@ -27,6 +27,7 @@
 #include "equipment/GunEditor.h"
 #include "loadout/LoadoutEditor.h"
 #include "window/InstalledFonts.h"
+#include "window/SavedSign.h"
 #include "window/SettingsBackup.h"
 #include "window/StartupSequence.h"
 #include "window/WindowContents.h"
@@ -185,6 +186,8 @@ Form1::Form1(Messages& messages, QWidget* parent) : QWidget(parent), context_(*t
   fatigue_ = std::make_unique<FatigueSwitch>(context_);
   career_ = std::make_unique<CareerEditor>(context_);
   backup_ = std::make_unique<SettingsBackup>(context_);
+  savedSign_ = std::make_unique<SavedSign>(*this, windowTitle());
+  context_.onSaved([this] { savedSign_->show(); });
   context_.unsaved().watchPages(control<QTabWidget>("SSTab1"));
   retranslate();
 }
@@ -344,6 +347,7 @@ void Form1::retranslate() {
   if (instructionsShown_) showInstructions();
   loadout_->retranslate();
   career_->retranslate();
+  savedSign_->retranslate();
   // The language's own name, which needs no translation.
   const bool english = currentLanguage() == Language::English;
   auto* languageSwitch = qobject_cast<QToolButton*>(tabs->cornerWidget());

@@ -23,6 +23,7 @@ class GunEditor;
 class FatigueSwitch;
 class CareerEditor;
 class SettingsBackup;
+class SavedSign;
 class StartupSequence;
 
 class Form1 : public QWidget {
@@ -54,6 +55,7 @@ class Form1 : public QWidget {
   FatigueSwitch& fatigue() { return *fatigue_; }
   CareerEditor& career() { return *career_; }
   SettingsBackup& backup() { return *backup_; }
+  SavedSign& savedSign() { return *savedSign_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -87,7 +89,8 @@ class Form1 : public QWidget {
   std::unique_ptr<FatigueSwitch> fatigue_;
   std::unique_ptr<CareerEditor> career_;
   std::unique_ptr<SettingsBackup> backup_;
-  std::unique_ptr<StartupSequence> startup_;  // from startUp() to showStartupNotices()
+  std::unique_ptr<StartupSequence> startup_;
+  std::unique_ptr<SavedSign> savedSign_;  // from startUp() to showStartupNotices()
 };
 
 }  // namespace brakvell

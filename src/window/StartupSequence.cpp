@@ -90,7 +90,7 @@ bool StartupSequence::makeBackup() {
   bool busy = false;
   if (backup_.makeIfMissing(&busy)) return true;
   if (!busy) return endWithoutGameFolder();
-  context_.messages().show(tr("出错"), EditorContext::inUseLine(kStartUpSettingsFile) + u'\r' +
+  context_.messages().show(tr("出错"), EditorContext::inUseLine(context_.profile().shownPath(kStartUpSettingsFile)) + u'\r' +
                                            tr("请稍后再启动本程序。"));
   return false;
 }

@@ -28,7 +28,7 @@ const QString kSettings = "./data/Cfg/basic.cfg";
 const QString kBlocked = "./data/cfg/blocked.cfg";
 const QString kAlsoBlocked = "./data/also blocked.cfg";
 
-Message writeFailed(const QString& file) { return test::writeFailure(file); }
+Message writeFailed(const QString& file) { return test::writeFailure(test::shownPath(file)); }
 
 class WriteFailure : public ::testing::Test {
  protected:
@@ -99,12 +99,12 @@ TEST(ReadOnlySettings, TheMessageAsksToCheckTheFile) {
   test::RecordedMessages messages;
   Form1 form{messages};
   enum { Shown, NoMessage, WrongMessage };
+  const Message expected = test::writeFailure(test::settingsInMessages(), true);
   const int result = test::runUnprivileged([&] {
     form.context().react(
         [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", kSettings); });
     const std::vector<Message> shown = messages.take();
     if (shown.size() != 1) return int(NoMessage);
-    const Message expected = test::writeFailure(kSettings, true);
     return int(shown.front() == expected ? Shown : WrongMessage);
   });
   EXPECT_EQ(result, Shown);

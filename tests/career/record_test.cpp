@@ -368,7 +368,7 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
       QFile::setPermissions(refused, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   const CareerEditor& career = window.form.career();
   const Message expected = test::writeFailure(
-      careerFileRefused ? career.careerFilePath() : career.patrolFilePath(), true);
+      test::shownPath(careerFileRefused ? career.careerFilePath() : career.patrolFilePath()), true);
 
   EXPECT_EQ(test::runUnprivileged([&] {
               // The forked copy has none of the painting threads: draw nothing there.

@@ -382,8 +382,9 @@ TEST_F(RestoreBackup, ACareerFolderGoneSinceItWasChosenIsRefused) {
 
   const CareerEditor& career = window.form.career();
   EXPECT_EQ(window.messages.take(),
-            std::vector<Message>({{"出错", "存档文件夹无法使用：" + career.careersRoot() +
-                                               "Kaleun\r存档未恢复！"}}));
+            std::vector<Message>({{"出错", "存档文件夹无法使用：" +
+                                               test::shownPath(career.careersRoot() + "Kaleun") +
+                                               "\r存档未恢复！"}}));
   EXPECT_FALSE(QFileInfo::exists(window.careerFolder("Kaleun")));
   EXPECT_EQ(readBytes(window.careerFilePath("Kaleun.old")), careers_);
   EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun.old")), patrols_);
@@ -409,9 +410,10 @@ TEST_P(FolderInTheWay, LeavesBothFilesAsTheyWere) {
   const std::vector<Message> shown = window.messages.take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "出错");
-  EXPECT_EQ(shown[0].text, test::kWriteFailed +
-                               (careerFile ? career.careerFilePath() : career.patrolFilePath()) +
-                               "\r存档未恢复！");
+  EXPECT_EQ(shown[0].text,
+            test::kWriteFailed +
+                test::shownPath(careerFile ? career.careerFilePath() : career.patrolFilePath()) +
+                "\r存档未恢复！");
   EXPECT_TRUE(QFileInfo(blocked).isDir());
   if (careerFile)
     EXPECT_EQ(patrolBytes(), patrols_);
@@ -446,7 +448,8 @@ TEST_F(RestoreBackup, TheSecondFilesFailurePutsTheFirstBack) {
   const std::vector<Message> shown = window.messages.take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "出错");
-  EXPECT_TRUE(shown[0].text.startsWith(test::kWriteFailed + window.form.career().patrolFilePath() +
+  EXPECT_TRUE(shown[0].text.startsWith(test::kWriteFailed +
+                                       test::shownPath(window.form.career().patrolFilePath()) +
                                        "\r存档未恢复！"))
       << shown[0].text.toStdString();
   EXPECT_EQ(careerBytes(), careers_);
@@ -465,11 +468,11 @@ TEST_F(RestoreBackup, ASecondFileHeldByAnotherProgramRestoresNothing) {
 
   pressRestoreBackup(window.form, restoreRow(0));
 
-  EXPECT_EQ(
-      window.messages.take(),
-      std::vector<Message>(
-          {{"出错", "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
-                        window.form.career().patrolFilePath() + "\r存档未恢复，请稍后再试。"}}));
+  EXPECT_EQ(window.messages.take(),
+            std::vector<Message>(
+                {{"出错", "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
+                              test::shownPath(window.form.career().patrolFilePath()) +
+                              "\r存档未恢复，请稍后再试。"}}));
   EXPECT_EQ(careerBytes(), careers_);
   EXPECT_EQ(patrolBytes(), patrols_);
 }

@@ -134,7 +134,7 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
   test::shareWithOthers(window.game.root());
   ASSERT_TRUE(QFile::setPermissions(window.game.settingsPath(),
                                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-  const std::vector<test::Message> expected{test::writeFailure(test::kSettingsInMessages, true)};
+  const std::vector<test::Message> expected{test::writeFailure(test::settingsInMessages(), true)};
 
   const auto clickCheck1 = [&] {
     test::click(fatigueOffBox);

@@ -474,13 +474,11 @@ INSTANTIATE_TEST_SUITE_P(Lists, TypedNames,
 
 // --- Failed writes --------------------------------------------------------------------------
 
-const QString kNotSaved = test::writeFailure(test::kSettingsInMessages).text;
-
 struct FailureCase {
   const char* what;
   std::function<void(LoadoutWindow&)> breakSettings;
   bool asOrdinaryUser;  // root would write a read-only file
-  QString text;
+  bool permissionHint;  // the message's last line
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
@@ -508,7 +506,9 @@ TEST_P(FailedWrite, IsReportedOncePerReaction) {
   window.replacements = 0;
   GetParam().breakSettings(window);
 
-  const auto attempt = [&] { return chooseAndExpectOneReport(window, GetParam().text); };
+  const QString text =
+      test::writeFailure(test::settingsInMessages(), GetParam().permissionHint).text;
+  const auto attempt = [&] { return chooseAndExpectOneReport(window, text); };
   EXPECT_EQ(GetParam().asOrdinaryUser ? test::runUnprivileged(attempt) : attempt(), 0);
 }
 
@@ -518,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](LoadoutWindow& w) {
                                   ASSERT_TRUE(QDir(w.game.path("data")).removeRecursively());
                                 },
-                                false, kNotSaved},
+                                false, false},
                     FailureCase{"read-only file",
                                 [](LoadoutWindow& w) {
                                   test::shareWithOthers(w.game.root());
@@ -526,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       w.game.settingsPath(),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
                                 },
-                                true, kNotSaved + "\r" + test::kReadOnlyHint}),
+                                true, true}),
     [](const auto& info) { return testName(info.param.what); });
 
 }  // namespace

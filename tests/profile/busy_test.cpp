@@ -254,8 +254,8 @@ TEST(BusyWindow, AWriteHeldForGoodShowsTheInUseMessageUnderTheWaitCursor) {
       [&] { form.context().profile().writeValue("S", "k", "2", "./data/Cfg/basic.cfg"); });
 
   const QString text =
-      "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：./data/Cfg/basic.cfg\r"
-      "修改未保存，请稍后再试。";
+      "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" + test::settingsInMessages() +
+      "\r修改未保存，请稍后再试。";
   EXPECT_EQ(messages.take(), std::vector<Message>{Message({"出错", text})});
   EXPECT_EQ(held.takeCursors(), QList<bool>(kAllWaits.size(), true));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -276,7 +276,7 @@ TEST(BusyWindow, AtTheFirstStartAHeldSettingsFileIsReportedAsInUse) {
 
     const bool forGood = busyTries == HeldFiles::kForGood;
     const std::vector<Message> expected =
-        forGood ? std::vector<Message>{test::kSettingsInUseAtStart} : std::vector<Message>{};
+        forGood ? std::vector<Message>{test::settingsInUseAtStart()} : std::vector<Message>{};
     EXPECT_EQ(test::startWindow(form, messages, expected), !forGood);
     EXPECT_EQ(QFileInfo::exists(game.path("data/cfg/basic.baa")), !forGood);
   }

@@ -184,7 +184,7 @@ TEST(DurableWindow, AFailedFolderSyncGivesTheFailedWritesMessage) {
 
     EXPECT_EQ(synced, QStringList{QFileInfo(window.game.path("data/cfg")).canonicalFilePath()});
     const std::vector<test::Message> expected =
-        syncFails ? std::vector<test::Message>{test::writeFailure(test::kSettingsInMessages)}
+        syncFails ? std::vector<test::Message>{test::writeFailure(test::settingsInMessages())}
                   : std::vector<test::Message>{};
     EXPECT_EQ(window.messages.take(), expected);
     EXPECT_EQ(window.settings(), "[EQUIP2]\nname0=GHG\nYear0=1943\n");

@@ -81,7 +81,7 @@ QString realPath(const SafetyWindow& window, Target target) {
   return {};
 }
 
-// The path as the program spells it in its message.
+// The path as the program spells it, which the message shows as test::shownPath() does.
 QString spelledPath(const SafetyWindow& window, Target target) {
   const QString careers = window.game.documentsPath() + "\\SH3\\data\\cfg\\Careers\\" + kCareer;
   switch (target) {
@@ -118,7 +118,8 @@ constexpr Expect kNothingToWrite{Outcome::NothingToWrite};
 Shown expectedMessages(const SafetyWindow& window, const Expect& expect, Fault fault) {
   switch (expect.outcome) {
     case Outcome::WriteFailure:
-      return {test::writeFailure(spelledPath(window, expect.named), refusedForPermission(fault))};
+      return {test::writeFailure(test::shownPath(spelledPath(window, expect.named)),
+                                refusedForPermission(fault))};
     case Outcome::RestoreFailure:
       return {test::kRestoreFailed};
     case Outcome::StartupFailure:

@@ -2,7 +2,12 @@
 // written out rather than taken from the program's own texts: a wrong text there must fail.
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "support/RecordedMessages.h"
 
@@ -12,8 +17,32 @@ inline const QString kErrorTitle = QStringLiteral("出错");
 inline const QString kNoticeTitle = QStringLiteral("提示");
 inline const QString kInputErrorTitle = QStringLiteral("输入错误");
 
-// The settings file as the messages name it.
-inline const QString kSettingsInMessages = QStringLiteral("./data/Cfg/basic.cfg");
+// A file as the messages name it: its real path, absolute, with the platform's separators,
+// each part that is there in the letter case it has on disk. `spelled` is as the program spells
+// it: relative to the working directory or absolute, either separator, any letter case.
+inline QString shownPath(const QString& spelled) {
+  const QStringList parts =
+      QDir::cleanPath(QDir::current().absoluteFilePath(QString(spelled).replace(u'\\', u'/')))
+          .split(u'/');
+  QString found = parts.front() + u'/';  // the root: "" on Linux, a drive on Windows
+  qsizetype next = 1;
+  for (; next < parts.size(); ++next) {
+    const QStringList names = QDir(found).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot);
+    const auto match = std::find_if(names.begin(), names.end(), [&](const QString& name) {
+      return name.compare(parts[next], Qt::CaseInsensitive) == 0;
+    });
+    if (match == names.end()) break;
+    found = QFileInfo(found + u'/' + (names.contains(parts[next]) ? parts[next] : *match))
+                .canonicalFilePath();
+  }
+  QStringList shown{found};
+  shown += parts.mid(next);
+  return QDir::toNativeSeparators(QDir::cleanPath(shown.join(u'/')));
+}
+
+// The settings file of the game folder that is the working directory, as the messages name it.
+inline QString settingsInMessages() { return shownPath(QStringLiteral("./data/Cfg/basic.cfg")); }
 inline const QString kWriteFailed = QStringLiteral("文件写入失败：");
 inline const QString kNotSaved = QStringLiteral("修改未保存！");
 // The hint on a refused write: on Windows the read-only attribute or an administrator's
@@ -41,9 +70,12 @@ inline const Message kNotANumber{kErrorTitle, QStringLiteral("输入错误,请�
 inline const Message kNoGameFolder{kErrorTitle,
                                    QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};
 // A start on a settings file that another program held all the while.
-inline const Message kSettingsInUseAtStart{
-    kErrorTitle, QStringLiteral("文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）："
-                                "./data/cfg/basic.cfg\r请稍后再启动本程序。")};
+inline Message settingsInUseAtStart() {
+  return {kErrorTitle,
+          QStringLiteral("文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：") +
+              shownPath(QStringLiteral("./data/cfg/basic.cfg")) +
+              QStringLiteral("\r请稍后再启动本程序。")};
+}
 // Command1 could not copy the backup back.
 inline const Message kRestoreFailed{
     kErrorTitle, QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};

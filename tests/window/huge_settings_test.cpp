@@ -24,7 +24,6 @@ using test::Message;
 using test::ScratchGame;
 
 const Message kNotFound = test::kNoGameFolder;
-const Message kNotWritten = test::writeFailure(test::kSettingsInMessages);
 
 const QByteArray kSettings = "[FATIGUE_COEF]\r\nSpecificFactor60=-0.2\r\n";
 
@@ -68,7 +67,7 @@ TEST_P(HugeSettings, ReadsAsEmptyAndRefusesWritesBesideABackup) {
 
   test::click(fatigueOff);
 
-  EXPECT_EQ(messages.take(), std::vector<Message>{kNotWritten});
+  EXPECT_EQ(messages.take(), std::vector<Message>{test::writeFailure(test::settingsInMessages())});
   expectUnchanged();
   EXPECT_EQ(test::readBytes(game.path("data/cfg/basic.baa")), kSettings);
 }

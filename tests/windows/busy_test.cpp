@@ -106,9 +106,8 @@ TEST_F(HeldByAnother, AFileHeldForGoodIsReportedAsInUseAndStaysAsItWas) {
     form.context().profile().writeValue("GAME", "Difficulty", "70", "./data/Cfg/basic.cfg");
   });
 
-  const QString text =
-      "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：./data/Cfg/basic.cfg\r"
-      "修改未保存，请稍后再试。";
+  const QString text = "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
+                       test::settingsInMessages() + "\r修改未保存，请稍后再试。";
   EXPECT_EQ(messages.take(), std::vector<Message>{Message({"出错", text})});
   EXPECT_EQ(game.settings(), kSettings);
   EXPECT_EQ(cfgFolder(), QStringList{"basic.cfg"}) << "nothing left behind";
@@ -193,7 +192,7 @@ TEST_F(HeldByAnother, AtTheFirstStartAHeldSettingsFileIsInUseNotMissing) {
   test::RecordedMessages messages;
   Form1 form{messages};
   form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(game.documentsPath()));
-  EXPECT_FALSE(test::startWindow(form, messages, {test::kSettingsInUseAtStart}));
+  EXPECT_FALSE(test::startWindow(form, messages, {test::settingsInUseAtStart()}));
   EXPECT_FALSE(QFileInfo::exists(game.path("data/cfg/basic.baa")));
 }
 
@@ -235,9 +234,9 @@ TEST(HeldCareer, ASaveWithThePatrolFileHeldChangesNeitherFile) {
   test::click(window.control<QPushButton>("Command4"));
 
   EXPECT_EQ(window.messages.take(),
-            std::vector<Message>(
-                {{"出错", EditorContext::inUseLine(window.form.career().patrolFilePath()) +
-                              "\r修改未保存，请稍后再试。"}}));
+            std::vector<Message>({{"出错", EditorContext::inUseLine(test::shownPath(
+                                               window.form.career().patrolFilePath())) +
+                                               "\r修改未保存，请稍后再试。"}}));
   EXPECT_EQ(readBytes(window.careerFilePath("Kaleun")), careers);
   EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun")), patrols);
   EXPECT_EQ(QDir(window.careerFolder("Kaleun")).entryList(QDir::Files | QDir::Hidden),

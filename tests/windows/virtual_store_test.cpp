@@ -307,7 +307,7 @@ TEST(VirtualStore, WithoutACopyARefusedWriteShowsTheHint) {
   test::click(form.control<ChoiceCheck>("Check1"));
 
   EXPECT_EQ(messages.take(),
-            std::vector<Message>{test::writeFailure(test::kSettingsInMessages, true)});
+            std::vector<Message>{test::writeFailure(test::settingsInMessages(), true)});
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), demoSettings());
   EXPECT_EQ(game.copiedFiles(), QStringList{});
 }
