@@ -38,8 +38,9 @@ const QByteArray kSettings = test::toCrlf("[FATIGUE_COEF]\nSpecificFactor60=-0.1
 
 // --- Messages of several lines ----------------------------------------------------------------
 
-// The lines of text drawn in the box MessageBoxes shows for `text`: runs of pixel rows with ink
-// in them, a gap of less than a quarter line inside one line.
+// How many lines of text the box MessageBoxes shows for `text` draws: the height from its
+// first row of pixels with ink to its last, in lines of its font. (Chinese glyphs of one line
+// can touch those of the next: there need be no blank row between two lines.)
 int drawnLines(const QString& text) {
   QWidget parent;
   MessageBoxes boxes;
@@ -50,15 +51,17 @@ int drawnLines(const QString& text) {
     if (!box) return;
     if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
       const QImage drawn = label->grab().toImage();
-      const int smallGap = label->fontMetrics().lineSpacing() / 4;
-      lines = 0;
-      int blankRows = smallGap;
+      int first = -1;
+      int last = -1;
       for (int y = 0; y < drawn.height(); ++y) {
         bool ink = false;
         for (int x = 0; x < drawn.width() && !ink; ++x) ink = qGray(drawn.pixel(x, y)) < 128;
-        if (ink && blankRows >= smallGap) ++lines;
-        blankRows = ink ? 0 : blankRows + 1;
+        if (!ink) continue;
+        if (first < 0) first = y;
+        last = y;
       }
+      if (first >= 0)
+        lines = std::max(1, qRound(double(last - first + 1) / label->fontMetrics().lineSpacing()));
     }
     box->accept();
   });
