@@ -358,6 +358,9 @@ struct ProfileStore::Impl {
   // not there goes again. False when it keeps its new bytes. Bytes put back whose folder
   // only could not be synced are back, as later reads see them.
   bool putBack(const NewBytes& file) const {
+    // What another program (the game) wrote over the new bytes since is its own: it stays.
+    if (const auto now = changedSince(file.resolved, {false, file.bytes}); now && now->changed)
+      return true;
     if (!file.before) return removeProfileFile(file.resolved);
     if (const auto failure = replaceFile(file.resolved, *file.before, folderSync);
         failure && !failure->inPlace)

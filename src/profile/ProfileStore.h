@@ -151,7 +151,7 @@ class ProfileStore {
   bool commitTogether(const QString& record);
   // At a start, before the files are used: completes the replacement that the record at
   // `record` names when all its new files are whole (and each of `files` still holds its
-  // old or new bytes), else rolls it back, and removes the program's temporary files of
+  // old or new bytes), else rolls it back, and then removes the program's temporary files of
   // `files` that are left.
   LeftReplacement completeLeftReplacement(const QString& record, const QStringList& files);
   // Failures of operations made outside a reaction, since the last call.

@@ -84,11 +84,10 @@ LeftReplacement completeLeftReplacement(const QString& record, const QStringList
   const auto sweep = [&] {
     for (const QString& file : files) removeLeftoverTemporaryFiles(file);
   };
+  // Without a record nothing was put in place: a temporary file left goes at the files' first
+  // replacement, as any other.
   const FileRead read = readProfileFile(record);
-  if (read.kind == FileRead::Kind::Missing) {
-    sweep();
-    return LeftReplacement::None;
-  }
+  if (read.kind == FileRead::Kind::Missing) return LeftReplacement::None;
   QStringList targets;
   for (const QString& file : files) targets.append(FileReplacement::targetOf(file));
   std::vector<RecordedReplacement> entries = parseRecord(read.bytes);

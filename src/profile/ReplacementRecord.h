@@ -37,7 +37,8 @@ enum class LeftReplacement {
 };
 
 // Completes or rolls back what the record at `record` names, then removes it, and removes
-// the program's temporary files of `files` (the files the record may name) that are left.
+// the program's temporary files of `files` (the files the record may name) that are left;
+// without a record, nothing (a temporary file left goes at the file's next replacement).
 // Only a record whose files are all among `files`, each file holding its old or its new
 // bytes, is completed: a file that holds anything else (the game saved it since) is left as
 // it is. `syncFolder` syncs each folder once after its files are put in place.

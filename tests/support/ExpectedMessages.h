@@ -64,4 +64,11 @@ inline Message settingsNotKept(const QString& file) {
           QStringLiteral("本程序自己的设置无法保存，所作的选择在下次启动时不会保留：\n") + file};
 }
 
+// The game saved a career while 确认修改 or 恢复 was replacing its files: nothing put over it.
+inline const Message kGameSavedDuringSave{
+    kNoticeTitle,
+    QStringLiteral("保存时存档被游戏或其他程序修改，修改未保存，已重新读取，请重新输入修改。")};
+inline const Message kGameSavedDuringRestore{
+    kNoticeTitle, QStringLiteral("恢复时存档被游戏或其他程序修改，存档未恢复，已重新读取。")};
+
 }  // namespace brakvell::test
