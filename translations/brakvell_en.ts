@@ -59,6 +59,14 @@
         <source>所有数据未保存！</source>
         <translation>Nothing was saved.</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>保存时存档被游戏或其他程序修改，修改未保存，已重新读取，请重新输入修改。</source>
+        <translation>The game or another program changed the career&apos;s files while they were being saved. Your changes were not saved; the values have been read again: please make your changes again.</translation>
+    </message>
 </context>
 <context>
     <name>CareerRestore</name>
@@ -105,6 +113,10 @@
     <message>
         <source>备份已无法使用：%1<byte value="xd"/>存档未恢复！</source>
         <translation>The backup can no longer be used: %1<byte value="xd"/>The career was not restored.</translation>
+    </message>
+    <message>
+        <source>恢复时存档被游戏或其他程序修改，存档未恢复，已重新读取。</source>
+        <translation>The game or another program changed the career&apos;s files while the backup was being restored. The career was not restored; its files have been read again.</translation>
     </message>
 </context>
 <context>

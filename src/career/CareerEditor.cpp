@@ -15,6 +15,7 @@
 #include "app/GameFiles.h"
 #include "app/Numbers.h"
 #include "career/CareerFolders.h"
+#include "career/CareerPair.h"
 #include "career/CareerRestore.h"
 #include "career/DocumentsFolder.h"
 #include "career/WarningBlink.h"
@@ -170,7 +171,11 @@ void CareerEditor::scan() {
   const QString documents = documents_->path();
   if (documents.isEmpty()) return;
   careersRoot_ = careersRootOf(documents);
-  for (const QString& name : careerFolderNames(careersRoot_, *listing_)) careers_->addEntry(name);
+  for (const QString& name : careerFolderNames(careersRoot_, *listing_)) {
+    // A pair that a crash left half replaced is whole again before anything reads it.
+    completeLeftPair(context_.profile(), careersRoot_, name);
+    careers_->addEntry(name);
+  }
 }
 
 QString CareerEditor::careerName() const { return careers_->shownText(); }
@@ -278,8 +283,15 @@ void CareerEditor::savePressed() {
   context_.profile().writeValue(
       patrolSection, kAssignQualKey,
       assignQual_->isChecked() ? QStringLiteral("YES") : QStringLiteral("No"), patrolFilePath_);
+  // Both files or neither, also across a crash; and never over a save the game made since the
+  // check above (the backup is made already: the window left is the moves' alone).
+  if (!context_.profile().commitTogether(pairRecordOf(careers_->shownText()))) {
+    relistRecords();
+    context_.messages().show(
+        tr("提示"), tr("保存时存档被游戏或其他程序修改，修改未保存，已重新读取，请重新输入修改。"));
+    return;
+  }
   // The next save compares with what this one left on disk, written or not.
-  context_.profile().commit();
   readRecord(record);
 }
 

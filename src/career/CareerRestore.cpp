@@ -11,6 +11,7 @@
 #include "app/GameFiles.h"
 #include "career/CareerEditor.h"
 #include "career/CareerFolders.h"
+#include "career/CareerPair.h"
 #include "career/RestoreBackupDialog.h"
 #include "profile/ProfileDocument.h"
 
@@ -90,10 +91,19 @@ void CareerRestore::restore(const CareerBackups::Backup& backup) {
     fail(tr("无法备份当前存档，存档未恢复！"));
     return;
   }
-  if (const std::optional<FilesWriteFailure> failure = context_.profile().writeFiles(files)) {
+  // Both files or neither, also across a crash, and never over a save the game made since
+  // they were read for the backup above.
+  if (const std::optional<FilesWriteFailure> failure =
+          context_.profile().writeFiles(files, pairRecordOf(career))) {
     // With every file as it was, the backup just made holds nothing the others lack.
     if (failure->notPutBack.isEmpty() && !made.isEmpty())
       backups_.discard(career, careerFile, patrolFile, made);
+    if (failure->write.changedMeanwhile && failure->notPutBack.isEmpty()) {
+      editor_.relistRecords();
+      context_.messages().show(tr("提示"),
+                               tr("恢复时存档被游戏或其他程序修改，存档未恢复，已重新读取。"));
+      return;
+    }
     fail(writeFailureText(*failure, career));
     return;
   }

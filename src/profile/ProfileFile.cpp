@@ -111,11 +111,53 @@ bool makeFolders(const QString& path) {
          }) == Try::Done;
 }
 
+namespace {
+
+QRegularExpression temporaryNamesOf(const QString& fileName) {
+  return QRegularExpression(
+      QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp$").arg(QRegularExpression::escape(fileName)),
+      QRegularExpression::CaseInsensitiveOption);
+}
+
+std::function<void(const QString&)>& syncObserver() {
+  static std::function<void(const QString&)> observer;
+  return observer;
+}
+
+}  // namespace
+
+bool isOwnTemporaryOf(const QString& temporary, const QString& file) {
+  const QFileInfo temp(temporary), target(file);
+  return temp.absolutePath() == target.absolutePath() &&
+         temporaryNamesOf(target.fileName()).match(temp.fileName()).hasMatch();
+}
+
+std::optional<FileFailure> changedSince(const QString& path, const AsRead& asRead) {
+  const FileRead now = readProfileFile(path);
+  if (now.busy) return FileFailure{inUseReason(), false, false, true};
+  // Not a save of the game's: what the move would have met anyway.
+  if (now.kind == FileRead::Kind::Folder)
+    return FileFailure{QStringLiteral("a folder is in the way")};
+  if (now.kind == FileRead::Kind::Unreadable) return FileFailure{now.error, now.permissionDenied};
+  const bool same = asRead.missing ? now.kind == FileRead::Kind::Missing
+                                   : now.kind == FileRead::Kind::Read && now.bytes == asRead.bytes;
+  if (same) return std::nullopt;
+  FileFailure failure{QStringLiteral("another program changed the file since it was read")};
+  failure.changed = true;
+  return failure;
+}
+
+void setDataSyncObserver(std::function<void(const QString&)> observer) {
+  syncObserver() = std::move(observer);
+}
+
+void dataSynced(const QString& target) {
+  if (syncObserver()) syncObserver()(target);
+}
+
 void removeLeftoverTemporaryFiles(const QString& file) {
   const QFileInfo info(file);
-  const QRegularExpression own(
-      QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp$").arg(QRegularExpression::escape(info.fileName())),
-      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression own = temporaryNamesOf(info.fileName());
   const QDir folder = info.absoluteDir();
   for (const QFileInfo& entry :
        folder.entryInfoList({info.fileName() + QStringLiteral(".*.tmp")},

@@ -77,11 +77,15 @@ struct FileFailure {
   bool permissionDenied = false;
   bool inPlace = false;  // the new bytes did replace the file, but may not survive a power loss
   bool busy = false;     // another program held the file all the while
+  bool changed = false;  // another program changed the file since it was read: not replaced
 };
 
 // Removes the file at `path`, tried again while another program holds it. True when
 // nothing is left there.
 bool removeProfileFile(const QString& path);
+// Moves the file `from` over `to` (a temporary file of the program's in place), as a
+// replacement does, tried again while another program holds either. True when it is there.
+bool moveIntoPlace(const QString& from, const QString& to);
 // Removes the empty folder at `path`, tried again while another program holds it.
 bool removeFolder(const QString& path);
 // Makes the folder `path` and any missing parents. Tried twice: Qt's mkpath on Windows fails
@@ -92,6 +96,24 @@ bool makeFolders(const QString& path);
 // (`<name>.XXXXXXXX.tmp`, letter case aside), one try each; a file still held stays for a
 // later try. The first replacement of each file in a run does so too.
 void removeLeftoverTemporaryFiles(const QString& file);
+// True when `temporary` is named as the program names a temporary file of `file` in its
+// folder (as removeLeftoverTemporaryFiles() finds them).
+bool isOwnTemporaryOf(const QString& temporary, const QString& file);
+
+// What a replacement may put its bytes over: the file as it was read (`missing`: nothing
+// was there). Empty when it still is, else why not (the game saved it meanwhile, or it is
+// held or cannot be read now).
+struct AsRead {
+  bool missing = false;
+  QByteArray bytes;
+};
+std::optional<FileFailure> changedSince(const QString& path, const AsRead& asRead);
+
+// Called with the path a replacement puts in place each time the bytes of its temporary
+// file are synced to the disk (a test seam); empty: nothing is called.
+void setDataSyncObserver(std::function<void(const QString& target)> observer);
+// Tells the observer (ProfileFile_*.cpp, after each sync of a file's data).
+void dataSynced(const QString& target);
 
 // True when `path` lies in a folder that Windows Security's controlled folder access can
 // keep unknown programs from writing (the documents folder); false on other systems.
@@ -115,10 +137,28 @@ class FileReplacement {
 
   // Bytes beyond kMaxProfileFileSize are refused: no read would take them back.
   std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes);
-  // `syncFolder` stands for syncFolder(): a test seam can wrap it or make it fail. A file
+  // putInPlace(), then the folder's sync. `syncFolder` stands for syncFolder(): a test seam
+  // can wrap it or make it fail.
+  std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder);
+  // Moves the prepared file in place, without syncing its folder (the caller syncs each
+  // folder once, after its last file). `check`, when given, runs right before the move, on
+  // each try: a failure it returns stops the replacement, the file left as it is. A file
   // that another program holds is tried again for a while (BusyRetry.h), with the
   // temporary file kept; it is never written in place instead.
-  std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder);
+  std::optional<FileFailure> putInPlace(
+      const std::function<std::optional<FileFailure>()>& check = {});
+
+  // After a successful prepare(): the temporary file that holds the bytes, the file it is
+  // to replace (a link's target) and that file's folder, each an absolute path.
+  QString temporaryPath() const;
+  QString target() const;
+  QString folder() const;
+  // Syncs `folder` after files were put in place in it (putInPlace()), through `syncFolder`;
+  // nothing on Windows, where each move is written through.
+  static std::optional<FileFailure> syncPlacedFolder(
+      const QString& folder, const std::function<QString(const QString&)>& syncFolder);
+  // The file a replacement of `path` puts in place, absolute.
+  static QString targetOf(const QString& path) { return finalFile(path).absoluteFilePath(); }
 
  private:
   struct Impl;  // the platform's

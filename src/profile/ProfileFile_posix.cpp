@@ -1,12 +1,12 @@
 // The file access of POSIX systems: reads by file descriptor, files known by their inode,
-// replacements through QSaveFile with the data and the folder synced.
+// replacements through a temporary file with the data and the folder synced.
 #include "profile/ProfileFile.h"
 
 #include "profile/BusyRetry.h"
 #include "profile/ProfilePath.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace brakvell {
 
@@ -133,6 +134,13 @@ Try removeFileOnce(const QString& path) {
   return Try::Failed;
 }
 
+bool moveIntoPlace(const QString& from, const QString& to) {
+  const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+  return retryWhileBusy(FileOperation::Replace, to, [&] {
+           return ::rename(source.constData(), target.constData()) == 0 ? Try::Done : Try::Failed;
+         }) == Try::Done;
+}
+
 Try removeFolderOnce(const QString& path) {
   if (::rmdir(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return Try::Done;
   return Try::Failed;
@@ -152,77 +160,125 @@ QString syncFolder(const QString& folder) {
       .arg(folder, errorText(error));
 }
 
-// The bytes go to QSaveFile's temporary file, synced to the disk; finish() puts them in
-// place, atomically, and syncs the folder, so that the new name survives a power loss too.
+// The bytes go to a temporary file of the program's own beside the file (as
+// removeLeftoverTemporaryFiles() names them), synced to the disk once; putInPlace() moves it
+// in place, atomically, and finish() syncs the folder, so that the new name survives a power
+// loss too. (QSaveFile would sync the file a second time, and ignore a failed sync.)
 struct FileReplacement::Impl {
+  ~Impl() { dropTemp(); }
+
+  void dropTemp() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.isEmpty()) ::unlink(QFile::encodeName(temp_).constData());
+    temp_.clear();
+  }
+
   std::optional<FileFailure> prepare(const QString& path, const QByteArray& bytes) {
     path_ = path;
     if (const QString why = whyUnwritable(path); !why.isEmpty()) return FileFailure{why, false};
-    folder_ = finalFile(path).absolutePath();
-    out_ = std::make_unique<QSaveFile>(path);
-    errno = 0;
-    // Small files stay in QSaveFile's buffer, whose failure (a full disk) commit() would
-    // not report: flush them here. commit() syncs too, but ignores a failed sync.
-    if (!out_->open(QIODevice::WriteOnly)) return failure();
-    if (auto why = keepOwner(finalFile(path).absoluteFilePath())) return failure(*why);
-    if (out_->write(bytes) != bytes.size() || !out_->flush()) return failure();
-    if (::fdatasync(out_->handle()) != 0) {
+    const QFileInfo final = finalFile(path);
+    target_ = final.absoluteFilePath();
+    folder_ = final.absolutePath();
+    struct stat old;
+    const QByteArray targetName = QFile::encodeName(target_);
+    const bool replaces = ::stat(targetName.constData(), &old) == 0;
+    // A read-only file stays so, as a write in place would leave it.
+    if (replaces && ::access(targetName.constData(), W_OK) != 0)
+      return failure(QStringLiteral("the file %1 is not writable").arg(path));
+    // Until it has the old file's permissions, no one else may open it; a new file gets what
+    // the umask leaves, as any new file does.
+    const mode_t mode = replaces ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      const QString name =
+          target_ + QStringLiteral(".%1.tmp").arg(uint(QRandomGenerator::global()->generate()), 8,
+                                                  16, QChar(u'0'));
+      fd_ = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                   mode);
+      if (fd_ >= 0)
+        temp_ = name;
+      else if (errno != EEXIST)
+        return failure();
+    }
+    if (fd_ < 0) return failure();
+    if (replaces) {
+      if (auto why = keepOwner(old)) return failure(*why);
+      if (::fchmod(fd_, old.st_mode & 07777) != 0) return failure();
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+      const ssize_t wrote = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) return failure();
+      done += wrote;
+    }
+    if (::fdatasync(fd_) != 0) {
       const int savedErrno = errno;
       return failure(
           QStringLiteral("the file could not be synced to disk: %1").arg(errorText(savedErrno)));
     }
+    dataSynced(target_);
+    if (::close(std::exchange(fd_, -1)) != 0) return failure();
     return std::nullopt;
   }
 
-  // The new file gets the owner and group of the one it replaces (QSaveFile copies only
-  // the permission bits): a file edited by root, run with sudo, stays the player's, and the
-  // game, run as the player, can still save it. A user who may not give a file away keeps
-  // at least its group where allowed; that is no failure. Root failing to is one.
-  std::optional<QString> keepOwner(const QString& replaced) {
-    struct stat old;
-    if (::stat(QFile::encodeName(replaced).constData(), &old) != 0) return std::nullopt;  // new
+  // The new file gets the owner and group of the one it replaces: a file edited by root, run
+  // with sudo, stays the player's, and the game, run as the player, can still save it. A user
+  // who may not give a file away keeps at least its group where allowed; that is no failure.
+  // Root failing to is one.
+  std::optional<QString> keepOwner(const struct stat& old) {
     struct stat made;
-    const int fd = out_->handle();
-    if (::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+    if (::fstat(fd_, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid)
       return std::nullopt;
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return std::nullopt;
+    if (::fchown(fd_, old.st_uid, old.st_gid) == 0) return std::nullopt;
     const int savedErrno = errno;
     if (::geteuid() != 0) {
-      [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), old.st_gid);
+      [[maybe_unused]] const int groupKept = ::fchown(fd_, uid_t(-1), old.st_gid);
       return std::nullopt;
     }
     errno = savedErrno;
     return QStringLiteral("the file's owner could not be kept: %1").arg(errorText(savedErrno));
   }
 
-  std::optional<FileFailure> finish(const std::function<QString(const QString&)>& syncFolder) {
-    errno = 0;
-    bool committed = false;
+  std::optional<FileFailure> putInPlace(const std::function<std::optional<FileFailure>()>& check) {
+    std::optional<FileFailure> refused;
+    int error = 0;
     const Try moved = retryWhileBusy(FileOperation::Replace, path_, [&] {
-      committed = out_->commit();
-      return committed ? Try::Done : Try::Failed;
+      if (check && (refused = check())) return Try::Failed;
+      if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) ==
+          0)
+        return Try::Done;
+      error = errno;
+      return Try::Failed;
     });
     if (moved == Try::Busy) {
-      out_->cancelWriting();
+      dropTemp();
       return FileFailure{inUseReason(), false, false, true};
     }
-    if (!committed) return failure();
-    if (const QString why = syncFolder(folder_); !why.isEmpty())
-      return FileFailure{why, false, true};
+    if (refused) {
+      dropTemp();
+      return refused;
+    }
+    if (moved == Try::Failed) {
+      errno = error;
+      return failure();
+    }
+    temp_.clear();
     return std::nullopt;
   }
 
   FileFailure failure(QString reason = {}) {
     const int savedErrno = errno;
-    if (reason.isEmpty()) reason = out_->errorString();
-    out_->cancelWriting();
+    if (reason.isEmpty() && savedErrno != 0) reason = errorText(savedErrno);
+    dropTemp();
     return {reason.isEmpty() ? QStringLiteral("the file could not be written") : reason,
             permissionDeniedAt(path_, savedErrno)};
   }
 
   QString path_;
+  QString target_;
   QString folder_;
-  std::unique_ptr<QSaveFile> out_;
+  QString temp_;
+  int fd_ = -1;
 };
 
 FileReplacement::FileReplacement() = default;
@@ -237,7 +293,23 @@ std::optional<FileFailure> FileReplacement::start(const QString& path, const QBy
 
 std::optional<FileFailure> FileReplacement::finish(
     const std::function<QString(const QString&)>& syncFolder) {
-  return d->finish(syncFolder);
+  if (auto failure = putInPlace()) return failure;
+  return syncPlacedFolder(d->folder_, syncFolder);
 }
+
+std::optional<FileFailure> FileReplacement::syncPlacedFolder(
+    const QString& folder, const std::function<QString(const QString&)>& syncFolder) {
+  if (const QString why = syncFolder(folder); !why.isEmpty()) return FileFailure{why, false, true};
+  return std::nullopt;
+}
+
+std::optional<FileFailure> FileReplacement::putInPlace(
+    const std::function<std::optional<FileFailure>()>& check) {
+  return d->putInPlace(check);
+}
+
+QString FileReplacement::temporaryPath() const { return d->temp_; }
+QString FileReplacement::target() const { return d->target_; }
+QString FileReplacement::folder() const { return d->folder_; }
 
 }  // namespace brakvell

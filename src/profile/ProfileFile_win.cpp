@@ -168,6 +168,16 @@ Try removeFileOnce(const QString& path) {
   return heldByAnother(error, {path}) ? Try::Busy : Try::Failed;
 }
 
+bool moveIntoPlace(const QString& from, const QString& to) {
+  const QString source = QDir::toNativeSeparators(from), target = QDir::toNativeSeparators(to);
+  return retryWhileBusy(FileOperation::Replace, to, [&] {
+           if (MoveFileExW(wide(source), wide(target),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+             return Try::Done;
+           return heldByAnother(GetLastError(), {from, to}) ? Try::Busy : Try::Failed;
+         }) == Try::Done;
+}
+
 // A folder whose files were removed while others held them open (with FILE_SHARE_DELETE)
 // is not empty until they close them.
 Try removeFolderOnce(const QString& path) {
@@ -224,6 +234,7 @@ struct FileReplacement::Impl {
     const bool written = temp_->write(bytes) == bytes.size() && temp_->flush();
     const HANDLE handle = HANDLE(_get_osfhandle(temp_->handle()));
     if (!written || !FlushFileBuffers(handle)) return failure(GetLastError());
+    dataSynced(target_);
     temp_->close();
     // The file that takes the old one's place is as hidden or system as the old one was,
     // as a file rewritten in place stays.
@@ -241,11 +252,13 @@ struct FileReplacement::Impl {
   }
 
   // The temporary file stays between tries: a held file is never written in place.
-  std::optional<FileFailure> finish() {
+  std::optional<FileFailure> putInPlace(const std::function<std::optional<FileFailure>()>& check) {
     const QString from = QDir::toNativeSeparators(temp_->fileName());
     const QString to = QDir::toNativeSeparators(target_);
     DWORD error = 0;
+    std::optional<FileFailure> refused;
     const Try moved = retryWhileBusy(FileOperation::Replace, target_, [&] {
+      if (check && (refused = check())) return Try::Failed;
       if (MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return Try::Done;
       error = GetLastError();
@@ -254,6 +267,10 @@ struct FileReplacement::Impl {
     if (moved == Try::Busy) {
       dropTemp();
       return FileFailure{inUseReason(), false, false, true};
+    }
+    if (refused) {
+      dropTemp();
+      return refused;
     }
     if (moved == Try::Failed) return failure(error);
     temp_.reset();
@@ -284,7 +301,23 @@ std::optional<FileFailure> FileReplacement::start(const QString& path, const QBy
 
 // The move is written through: the folder needs no sync of its own.
 std::optional<FileFailure> FileReplacement::finish(const std::function<QString(const QString&)>&) {
-  return d->finish();
+  return d->putInPlace({});
 }
+
+std::optional<FileFailure> FileReplacement::syncPlacedFolder(
+    const QString&, const std::function<QString(const QString&)>&) {
+  return std::nullopt;
+}
+
+std::optional<FileFailure> FileReplacement::putInPlace(
+    const std::function<std::optional<FileFailure>()>& check) {
+  return d->putInPlace(check);
+}
+
+QString FileReplacement::temporaryPath() const {
+  return d->temp_ ? d->temp_->fileName() : QString();
+}
+QString FileReplacement::target() const { return d->target_; }
+QString FileReplacement::folder() const { return QFileInfo(d->target_).absolutePath(); }
 
 }  // namespace brakvell

@@ -4,6 +4,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileText.h"
+#include "profile/ReplacementRecord.h"
 #include "profile/SystemPath.h"
 #include "profile/VirtualStorePlacement.h"
 
@@ -56,7 +57,12 @@ struct NewBytes {
 };
 
 WriteFailure toWriteFailure(const QString& file, const FileFailure& failure) {
-  return {file, failure.reason, failure.permissionDenied, failure.busy};
+  return {file, failure.reason, failure.permissionDenied, failure.busy, false, failure.changed};
+}
+
+// What a replacement may put its new bytes over: the file as it was read.
+AsRead asRead(const NewBytes& file) {
+  return file.before ? AsRead{false, *file.before} : AsRead{true, {}};
 }
 
 }  // namespace
@@ -115,7 +121,12 @@ struct ProfileStore::Impl {
   std::function<void(const QString&)> observer;
   quint64 replacements = 0;
   std::function<QString(const QString&)> folderSync = syncFolder;
+  std::function<void(const QString&)> steps;
   VirtualStorePlacement placement;
+
+  void step(const QString& name) const {
+    if (steps) steps(name);
+  }
 
   std::vector<WriteFailure>& failures() { return depth > 0 ? reactionFailures : outsideFailures; }
 
@@ -183,8 +194,11 @@ struct ProfileStore::Impl {
 
   // Writes every edit whose bytes changed. A reaction's writes land whole or not at all: a
   // write the reaction already failed, or a file that cannot be written, stops them all;
-  // then no file changes, and later reads see the files as they are.
-  bool commit(const std::vector<Edit*>& candidates) {
+  // then no file changes, and later reads see the files as they are. With a `record`, the
+  // files are replaced together (placeAll()); a file another program changed meanwhile sets
+  // `changedMeanwhile`, where given, instead of being kept as a failure.
+  bool commit(const std::vector<Edit*>& candidates, const QString& record = {},
+              bool* changedMeanwhile = nullptr) {
     std::vector<Edit*> changed;
     for (Edit* edit : candidates) {
       if (!edit->dirty) continue;
@@ -199,36 +213,123 @@ struct ProfileStore::Impl {
       keepOriginals(0);
       return false;
     }
+    if (changed.empty()) return true;
     std::vector<NewBytes> files;
     for (const Edit* edit : changed)
       files.push_back({edit->resolved, edit->document.bytes(),
                        edit->exists ? std::optional(edit->original) : std::nullopt});
+    const Placed placed = placeAll(files, record);
+    if (placed.failedAt && !placed.failure.inPlace) {
+      const size_t at = *placed.failedAt;
+      if (placed.failure.changed && changedMeanwhile)
+        *changedMeanwhile = true;
+      else
+        fail(changed[at]->spelled, placed.failure);
+      keepOriginals(placed.placed);
+      putBackEdits({changed.begin(), changed.begin() + std::ptrdiff_t(placed.placed)},
+                   {files.begin(), files.begin() + std::ptrdiff_t(placed.placed)});
+      dropRecord(placed, record);
+      // Later reads see what the other program wrote, not the reaction's first read.
+      if (placed.failure.changed)
+        for (const Edit* edit : changed) dropEdit(edit);
+      return false;
+    }
+    // Later reads see the files as they are, also when a folder could not be synced.
+    for (Edit* edit : changed) {
+      edit->original = edit->document.bytes();
+      replacedNow(*edit);
+    }
+    dropRecord(placed, record);
+    if (!placed.failedAt) return true;
+    fail(changed[*placed.failedAt]->spelled, placed.failure);
+    return false;
+  }
+
+  // How placeAll() ended.
+  struct Placed {
+    size_t placed = 0;               // files put in place, the first ones
+    std::optional<size_t> failedAt;  // the file that failed (when in place: its folder's sync)
+    FileFailure failure;
+    bool recorded = false;
+  };
+
+  // Prepares every file (written and synced), records them at `record` when there are two
+  // or more, and puts each in place in turn while the files not yet in place still hold
+  // what was read, then syncs each folder once. Stops at the first that fails.
+  Placed placeAll(const std::vector<NewBytes>& files, const QString& record) {
+    Placed out;
     std::vector<FileReplacement> prepared;
-    if (const auto refused = prepareAll(files, prepared)) {
-      fail(changed[refused->index]->spelled, refused->failure);
-      keepOriginals(0);
-      return false;  // the prepared temporary files go with `prepared`
+    if (auto refused = prepareAll(files, prepared)) {
+      out.failedAt = refused->index;
+      out.failure = std::move(refused->failure);
+      return out;
     }
-    bool ok = true;
-    for (size_t i = 0; i < changed.size(); ++i) {
-      Edit& edit = *changed[i];
-      if (const auto failure = prepared[i].finish(folderSync)) {
-        fail(edit.spelled, *failure);
-        ok = false;
-        if (!failure->inPlace) {
-          // The rest are not put in place (their temporary files go with `prepared`).
-          keepOriginals(i);
-          putBackEdits({changed.begin(), changed.begin() + std::ptrdiff_t(i)},
-                       {files.begin(), files.begin() + std::ptrdiff_t(i)});
-          return false;
-        }
+    step(QStringLiteral("written"));
+    if (!record.isEmpty() && files.size() > 1) {
+      if (auto failure = writeRecord(files, prepared, record)) {
+        out.failedAt = 0;
+        out.failure = std::move(*failure);
+        return out;
       }
-      // Later reads see the file as it is, also when its folder could not be synced.
-      edit.original = edit.document.bytes();
-      replacedNow(edit);
-      notifyReplaced(edit.resolved);
+      out.recorded = true;
+      step(QStringLiteral("recorded"));
     }
-    return ok;
+    QStringList folders;
+    for (size_t i = 0; i < files.size(); ++i) {
+      // Right before each move: the game may have saved since the reaction read the files.
+      const auto check = [&files, i]() -> std::optional<FileFailure> {
+        for (size_t j = i; j < files.size(); ++j)
+          if (auto changed = changedSince(files[j].resolved, asRead(files[j]))) return changed;
+        return std::nullopt;
+      };
+      if (auto failure = prepared[i].putInPlace(check)) {
+        out.failedAt = i;
+        out.failure = std::move(*failure);
+        return out;
+      }
+      ++out.placed;
+      notifyReplaced(files[i].resolved);
+      step(QStringLiteral("in place %1").arg(i + 1));
+      if (!folders.contains(prepared[i].folder())) folders.append(prepared[i].folder());
+    }
+    for (const QString& folder : folders) {
+      auto failure = FileReplacement::syncPlacedFolder(folder, folderSync);
+      if (!failure || out.failedAt) continue;
+      for (size_t i = 0; i < files.size() && !out.failedAt; ++i)
+        if (prepared[i].folder() == folder) out.failedAt = i;
+      out.failure = std::move(*failure);
+    }
+    step(QStringLiteral("synced"));
+    return out;
+  }
+
+  // The record of files replaced together, durable before the first is put in place.
+  std::optional<FileFailure> writeRecord(const std::vector<NewBytes>& files,
+                                         const std::vector<FileReplacement>& prepared,
+                                         const QString& record) const {
+    std::vector<RecordedReplacement> entries;
+    for (size_t i = 0; i < files.size(); ++i)
+      entries.push_back(
+          {prepared[i].target(), prepared[i].temporaryPath(), recordHash(files[i].bytes),
+           files[i].before ? std::optional(recordHash(*files[i].before)) : std::nullopt});
+    const QString folder = QFileInfo(record).absolutePath();
+    std::optional<FileFailure> failure;
+    if (!QFileInfo(folder).isDir() && !makeFolders(folder))
+      failure = FileFailure{QStringLiteral("the folder %1 could not be made").arg(folder)};
+    else
+      failure = replaceFile(record, recordBytes(entries), folderSync);
+    if (!failure) return std::nullopt;
+    // A record whose folder could not be synced may not survive a crash.
+    if (failure->inPlace) removeProfileFile(record);
+    failure->reason = QStringLiteral("the record of the replacement could not be written: %1")
+                          .arg(failure->reason);
+    failure->inPlace = false;
+    return failure;
+  }
+
+  // Done with: a stale record names files that are new already, which a start passes over.
+  static void dropRecord(const Placed& placed, const QString& record) {
+    if (placed.recorded) removeProfileFile(record);
   }
 
   void replacedNow(Edit& edit) const {
@@ -261,6 +362,9 @@ struct ProfileStore::Impl {
   // not there goes again. False when it keeps its new bytes. Bytes put back whose folder
   // only could not be synced are back, as later reads see them.
   bool putBack(const NewBytes& file) {
+    // What another program (the game) wrote over the new bytes since is its own: it stays.
+    if (const auto now = changedSince(file.resolved, {false, file.bytes}); now && now->changed)
+      return true;
     if (!file.before) return removeProfileFile(file.resolved);
     if (const auto failure = replaceFile(file.resolved, *file.before, folderSync);
         failure && !failure->inPlace)
@@ -291,28 +395,21 @@ struct ProfileStore::Impl {
   }
 
   // Writes whole files, all of them or none (writeFiles()): once every replacement is
-  // prepared, each is put in place in turn; when one cannot be, those before it (and it,
-  // when only its folder could not be synced) are put back.
+  // prepared, each is put in place in turn; when one cannot be, those before it (and all,
+  // when only a folder could not be synced) are put back.
   std::optional<FilesWriteFailure> replaceAll(const std::vector<WholeFile>& wholeFiles,
-                                              const std::vector<NewBytes>& files) {
-    std::vector<FileReplacement> prepared;
-    if (const auto refused = prepareAll(files, prepared))
-      return FilesWriteFailure{toWriteFailure(wholeFiles[refused->index].path, refused->failure),
-                               {}};
-    for (size_t i = 0; i < files.size(); ++i) {
-      const auto failure = prepared[i].finish(folderSync);
-      if (!failure) {
-        notifyReplaced(files[i].resolved);
-        continue;
-      }
-      FilesWriteFailure failed{toWriteFailure(wholeFiles[i].path, *failure), {}};
-      // The new bytes of a file whose folder only could not be synced are in place too.
-      const size_t replaced = failure->inPlace ? i + 1 : i;
-      for (size_t j = 0; j < replaced; ++j)
-        if (!putBack(files[j])) failed.notPutBack.append(wholeFiles[j].path);
-      return failed;
+                                              const std::vector<NewBytes>& files,
+                                              const QString& record) {
+    const Placed placed = placeAll(files, record);
+    if (!placed.failedAt) {
+      dropRecord(placed, record);
+      return std::nullopt;
     }
-    return std::nullopt;
+    FilesWriteFailure failed{toWriteFailure(wholeFiles[*placed.failedAt].path, placed.failure), {}};
+    for (size_t j = 0; j < placed.placed; ++j)
+      if (!putBack(files[j])) failed.notPutBack.append(wholeFiles[j].path);
+    dropRecord(placed, record);
+    return failed;
   }
 
   std::vector<Edit*> allEdits() {
@@ -452,7 +549,8 @@ FileRead ProfileStore::readFile(const QString& file) {
   });
 }
 
-std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<WholeFile>& files) {
+std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<WholeFile>& files,
+                                                          const QString& record) {
   if (d->depth > 0) d->commit(d->allEdits());
   std::vector<NewBytes> targets;
   std::vector<Edit*> edits;  // the reaction's, dropped once the files are written
@@ -466,7 +564,7 @@ std::optional<FilesWriteFailure> ProfileStore::writeFiles(const std::vector<Whol
         {resolved, file.bytes,
          before.kind == FileRead::Kind::Read ? std::optional(before.bytes) : std::nullopt});
   }
-  auto failure = d->replaceAll(files, targets);
+  auto failure = d->replaceAll(files, targets, record);
   for (const Edit* edit : edits) d->dropEdit(edit);
   return failure;
 }
@@ -515,6 +613,20 @@ void ProfileStore::commit() {
   d->commit(d->allEdits());
 }
 
+bool ProfileStore::commitTogether(const QString& record) {
+  if (d->depth == 0) return true;
+  bool changed = false;
+  d->commit(d->allEdits(), record, &changed);
+  return !changed;
+}
+
+LeftReplacement ProfileStore::completeLeftReplacement(const QString& record,
+                                                      const QStringList& files) {
+  QStringList resolved;
+  for (const QString& file : files) resolved.append(d->placement.resolvedPlace(file));
+  return brakvell::completeLeftReplacement(record, resolved, d->folderSync);
+}
+
 std::vector<WriteFailure> ProfileStore::takeFailures() {
   return std::exchange(d->outsideFailures, {});
 }
@@ -535,6 +647,10 @@ QString ProfileStore::shownPath(const QString& path) const {
 }
 
 quint64 ProfileStore::replacementCount() const { return d->replacements; }
+
+void ProfileStore::setStepSeam(std::function<void(const QString&)> seam) {
+  d->steps = std::move(seam);
+}
 
 void ProfileStore::setReplaceObserver(std::function<void(const QString&)> observer) {
   d->observer = std::move(observer);

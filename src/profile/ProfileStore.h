@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "profile/ProfileFile.h"
+#include "profile/ReplacementRecord.h"
 
 namespace brakvell {
 
@@ -22,6 +23,8 @@ struct WriteFailure {
   bool permissionDenied = false;
   bool busy = false;        // another program held the file all the while
   bool notPutBack = false;  // a file of the reaction that kept its new bytes, the pair torn
+  // Another program (the game) changed the file since it was read: nothing was put over it.
+  bool changedMeanwhile = false;
 };
 
 // Why writeFiles() failed: the write that failed, and any file that could not get its
@@ -107,8 +110,10 @@ class ProfileStore {
   // one cannot be put in place, the files replaced before it get their earlier bytes back
   // (a file that was not there is removed again). A file that is there but cannot be read
   // is not written, for its bytes could not be put back. Pending writes are committed
-  // first. Returns nothing on success; records nothing.
-  std::optional<FilesWriteFailure> writeFiles(const std::vector<WholeFile>& files);
+  // first. Returns nothing on success; records nothing. With a `record` path, the files are
+  // replaced as one unit that a crash cannot tear (commitTogether()).
+  std::optional<FilesWriteFailure> writeFiles(const std::vector<WholeFile>& files,
+                                              const QString& record = {});
 
   // Writes `bytes` as the whole of `path`, atomically: a copy, or a small file of the
   // program's own, not a profile edit. Returns false (and records nothing) when it failed;
@@ -140,6 +145,19 @@ class ProfileStore {
   std::vector<WriteFailure> endReaction();
   // Commits pending writes now, inside a reaction; failures are kept for endReaction().
   void commit();
+  // Commits pending writes now, as commit() does, the files as one unit that a crash cannot
+  // tear: with every new file written and synced, the intent is recorded durably at
+  // `record` (a file of the program's own), then the files are put in place, their folder
+  // synced once, and the record removed; completeLeftReplacement() finishes what a crash
+  // left. Returns false when another program changed one of the files since the reaction
+  // read it: then nothing is put over it (nor over any other), later reads read the files
+  // afresh, and that failure is not kept (the caller tells the player).
+  bool commitTogether(const QString& record);
+  // At a start, before the files are used: completes the replacement that the record at
+  // `record` names when all its new files are whole (and each of `files` still holds its
+  // old or new bytes), else rolls it back, and then removes the program's temporary files of
+  // `files` that are left.
+  LeftReplacement completeLeftReplacement(const QString& record, const QStringList& files);
   // Failures of operations made outside a reaction, since the last call.
   std::vector<WriteFailure> takeFailures();
 
@@ -151,6 +169,9 @@ class ProfileStore {
   // test seam can wrap or make fail): returns empty, or why the sync failed, which makes
   // the replacement a failed write.
   void setFolderSync(std::function<QString(const QString& folder)> sync);
+  // Called at each step of a replacement of files together (a test seam): "written" (every
+  // new file synced), "recorded", "in place 1", "in place 2", …, "synced" (the folders).
+  void setStepSeam(std::function<void(const QString& step)> seam);
 
  private:
   struct Impl;

@@ -99,4 +99,11 @@ inline Message settingsNotKept(const QString& file) {
 // Values typed on the career or gun page and not saved, before they would be dropped.
 inline const Message kUnsavedQuestion{kNoticeTitle, QStringLiteral("有未保存的修改。是否保存？")};
 
+// The game saved a career while 确认修改 or 恢复 was replacing its files: nothing put over it.
+inline const Message kGameSavedDuringSave{
+    kNoticeTitle,
+    QStringLiteral("保存时存档被游戏或其他程序修改，修改未保存，已重新读取，请重新输入修改。")};
+inline const Message kGameSavedDuringRestore{
+    kNoticeTitle, QStringLiteral("恢复时存档被游戏或其他程序修改，存档未恢复，已重新读取。")};
+
 }  // namespace brakvell::test
