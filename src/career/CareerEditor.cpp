@@ -215,6 +215,7 @@ void CareerEditor::savePressed() {
   const QString careerSection = recordSection(kCareerPrefix, record);
   const QString patrolSection = recordSection(kPatrolPrefix, record);
   for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
+    if (leftEmpty(i)) continue;
     const RecordKey& row = kRecordKeys[i];
     const QString value = boxes_[i]->text();
     if (row.inCareerFile)
@@ -233,7 +234,7 @@ void CareerEditor::savePressed() {
 bool CareerEditor::valuesInRange() {
   for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
     const RecordKey& row = kRecordKeys[i];
-    if (row.upperBound == 0) continue;
+    if (row.upperBound == 0 || leftEmpty(i)) continue;
     const std::optional<double> value = toNumber(boxes_[i]->text());
     if (value && *value >= 0 && *value <= row.upperBound) continue;
     context_.messages().show(tr("你出错啦！"), tr(row.firstLine) + u'\r' +
@@ -242,6 +243,17 @@ bool CareerEditor::valuesInRange() {
     return false;
   }
   return true;
+}
+
+QString CareerEditor::shownValue(size_t row) const {
+  qsizetype inSameFile = 0;
+  for (size_t i = 0; i < row; ++i)
+    inSameFile += kRecordKeys[i].inCareerFile == kRecordKeys[row].inCareerFile;
+  return (kRecordKeys[row].inCareerFile ? shownCareer_ : shownPatrol_).value(inSameFile);
+}
+
+bool CareerEditor::leftEmpty(size_t row) const {
+  return boxes_[row]->text().isEmpty() && shownValue(row).isEmpty();
 }
 
 void CareerEditor::relistRecords() {

@@ -78,6 +78,11 @@ class CareerEditor {
   void readRecord(int record);
   void savePressed();  // press of Command4
   bool valuesInRange();
+  // The value of the record key `row` as the record was last read.
+  QString shownValue(size_t row) const;
+  // True when the box of the record key `row` is empty and the key was empty when read (a
+  // record without its career section): such a key is neither checked nor written.
+  bool leftEmpty(size_t row) const;
 
   EditorContext& context_;
   std::unique_ptr<DocumentsFolder> documents_;
