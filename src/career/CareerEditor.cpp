@@ -1,5 +1,6 @@
 #include "career/CareerEditor.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,6 +51,7 @@ const auto kCareerPrefix = QLatin1StringView("CAREER");
 // (Check2) follows them. A row without a bound is not checked.
 struct CareerEditor::RecordKey {
   const char* control;
+  const char* label;  // its label on the window; none for the hidden box
   const char* key;
   bool inCareerFile;
   int upperBound;         // 0: not checked
@@ -57,15 +59,18 @@ struct CareerEditor::RecordKey {
 };
 
 const CareerEditor::RecordKey CareerEditor::kRecordKeys[] = {
-    {"Text5", "Renown", true, 300000, QT_TR_NOOP("“声望”数据输入错误！")},
-    {"Text6", "PromotionsNb", false, 99, QT_TR_NOOP("“晋升”数据输入错误！")},
-    {"Text7", "NbMedalsWounded", false, 0, nullptr},
-    {"Text8", "NbMedalsUboat", false, 99, QT_TR_NOOP("“U艇战斗徽章”数据输入错误！")},
-    {"Text9", "NbMedalsFront", false, 99, QT_TR_NOOP("“U艇合作勋章”数据输入错误！")},
-    {"Text10", "NbMedalsKnights", false, 99, QT_TR_NOOP("“骑士十字勋章”数据输入错误！")},
-    {"Text11", "NbMedalsGerman", false, 99, QT_TR_NOOP("“德意志金十字勋章”数据输入错误！")},
-    {"Text12", "NbMedals1stCross", false, 99, QT_TR_NOOP("“一级铁十字勋章”数据输入错误！")},
-    {"Text13", "NbMedals2ndCross", false, 99, QT_TR_NOOP("“二级铁十字勋章”数据输入错误！")},
+    {"Text5", "Label30", "Renown", true, 300000, QT_TR_NOOP("“声望”数据输入错误！")},
+    {"Text6", "Label31", "PromotionsNb", false, 99, QT_TR_NOOP("“晋升”数据输入错误！")},
+    {"Text7", nullptr, "NbMedalsWounded", false, 0, nullptr},
+    {"Text8", "Label33", "NbMedalsUboat", false, 99, QT_TR_NOOP("“U艇战斗徽章”数据输入错误！")},
+    {"Text9", "Label34", "NbMedalsFront", false, 99, QT_TR_NOOP("“U艇合作勋章”数据输入错误！")},
+    {"Text10", "Label35", "NbMedalsKnights", false, 99, QT_TR_NOOP("“骑士十字勋章”数据输入错误！")},
+    {"Text11", "Label36", "NbMedalsGerman", false, 99,
+     QT_TR_NOOP("“德意志金十字勋章”数据输入错误！")},
+    {"Text12", "Label37", "NbMedals1stCross", false, 99,
+     QT_TR_NOOP("“一级铁十字勋章”数据输入错误！")},
+    {"Text13", "Label38", "NbMedals2ndCross", false, 99,
+     QT_TR_NOOP("“二级铁十字勋章”数据输入错误！")},
 };
 
 QStringList CareerEditor::keysIn(bool careerFile) {
@@ -254,6 +259,39 @@ QString CareerEditor::shownValue(size_t row) const {
 
 bool CareerEditor::leftEmpty(size_t row) const {
   return boxes_[row]->text().isEmpty() && shownValue(row).isEmpty();
+}
+
+std::vector<QStringList> CareerEditor::shownRecords(const QString& careerFile,
+                                                    const QString& patrolFile, int count) {
+  std::vector<QStringList> records;
+  for (int record = 0; record < count; ++record) {
+    const QStringList career = context_.profile().readValues(recordSection(kCareerPrefix, record),
+                                                             careerKeys(), careerFile);
+    const QStringList patrol = context_.profile().readValues(recordSection(kPatrolPrefix, record),
+                                                             patrolKeys(), patrolFile);
+    QStringList shown;
+    auto nextCareer = career.cbegin(), nextPatrol = patrol.cbegin();
+    for (const RecordKey& row : kRecordKeys) {
+      const QString& value = row.inCareerFile ? *nextCareer++ : *nextPatrol++;
+      if (row.label) shown.append(value);
+    }
+    shown.append(*nextPatrol != u"No" ? tr("是") : tr("否"));
+    records.push_back(shown);
+  }
+  return records;
+}
+
+QStringList CareerEditor::shownNames() const {
+  QStringList names;
+  const auto nameOn = [this](const char* label) {
+    QString name = context_.control<QLabel>(QLatin1String(label))->text();
+    while (name.endsWith(u'：') || name.endsWith(u':')) name.chop(1);
+    return name.trimmed();
+  };
+  for (const RecordKey& row : kRecordKeys)
+    if (row.label) names.append(nameOn(row.label));
+  names.append(nameOn("Label39"));
+  return names;
 }
 
 void CareerEditor::relistRecords() {

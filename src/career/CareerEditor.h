@@ -61,6 +61,13 @@ class CareerEditor {
   // when it is still there.
   void relistRecords();
 
+  // What the record view shows of each of the first `count` records of a career's two files:
+  // the texts of the boxes shown, then Check2's state, in the order of shownNames().
+  std::vector<QStringList> shownRecords(const QString& careerFile, const QString& patrolFile,
+                                        int count);
+  // The names of those values, as their labels on the window say them.
+  QStringList shownNames() const;
+
  private:
   // One key of a record: its box, its file and its bound.
   struct RecordKey;
