@@ -1,9 +1,11 @@
 #include "career/CareerEditor.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <iterator>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "career/CareerRestore.h"
 #include "career/DocumentsFolder.h"
 #include "career/WarningBlink.h"
+#include "profile/ProfilePath.h"
 
 namespace brakvell {
 
@@ -131,9 +134,66 @@ void CareerEditor::setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup) {
 
 void CareerEditor::scan() {
   const QString documents = documents_->path();
-  if (documents.isEmpty()) return;
-  careersRoot_ = careersRootOf(documents);
-  for (const QString& name : careerFolderNames(careersRoot_, *listing_)) careers_->addEntry(name);
+  prefixesLookedIn_ = documents_->prefixesLookedIn();
+  if (!documents.isEmpty()) {
+    careersRoot_ = careersRootOf(documents);
+    for (const QString& name : careerFolderNames(careersRoot_, *listing_)) careers_->addEntry(name);
+  }
+  showCareersFolder();
+}
+
+namespace {
+
+// A folder as the player finds it: where it is on disk when it is there, with the platform's
+// separators and none at its end.
+QString shownFolder(const QString& path) {
+  const QString existing = existingFolder(path);
+  QString shown = QDir::toNativeSeparators(existing.isEmpty() ? normalizedProfilePath(path)
+                                                              : QDir::cleanPath(existing));
+  while (shown.size() > 1 && shown.endsWith(QDir::separator())) shown.chop(1);
+  return shown;
+}
+
+// `text` with a place to break after each separator, so that a long path wraps in a narrow
+// label (a screen reader gets the text without them).
+QString breakableAtSeparators(QString text) {
+  return text.replace(u'/', QStringLiteral("/\u200B")).replace(u'\\', QStringLiteral("\\\u200B"));
+}
+
+}  // namespace
+
+void CareerEditor::showCareersFolder() {
+  const QString folder = careersRoot_.isEmpty()
+                             ? tr("未找到“文档”文件夹")
+                             : tr("存档文件夹：%1").arg(shownFolder(careersRoot_));
+  careers_->setToolTip(folder);
+  careers_->setAccessibleDescription(folder);
+  if (careers_->count() > 0) {
+    if (notice_) notice_->hide();
+    records_->setAccessibleDescription({});
+    return;
+  }
+  QStringList lines{tr("未找到任何生涯存档。")};
+  if (!careersRoot_.isEmpty()) lines << tr("查找的文件夹：%1").arg(shownFolder(careersRoot_));
+  for (const QString& prefix : prefixesLookedIn_)
+    lines << tr("也查找了：%1").arg(QDir::toNativeSeparators(prefix));
+  const QString text = lines.join(u'\n');
+  if (!notice_) {
+    // In the list area, where the careers' records would be: part of List2, no control of
+    // its own.
+    notice_ = new QLabel(records_->viewport());
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice_->setMargin(4);
+    auto* layout = new QVBoxLayout(records_->viewport());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notice_);
+  }
+  notice_->setText(breakableAtSeparators(text));
+  notice_->setAccessibleName(text);
+  records_->setAccessibleDescription(text);
+  notice_->show();
 }
 
 QString CareerEditor::careerName() const { return careers_->shownText(); }
@@ -172,6 +232,7 @@ bool CareerEditor::holdsRecordSection(const QByteArray& bytes, bool careerFile) 
 }
 
 void CareerEditor::retranslate() {
+  showCareersFolder();
   const QStringList& entries = recordEntries();
   for (int row = 0; row < records_->count(); ++row) records_->setEntryText(row, entries[row]);
 }

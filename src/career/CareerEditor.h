@@ -11,6 +11,7 @@
 
 #include "career/CareerBackups.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,8 +36,10 @@ class CareerEditor {
   // Replaces the documents folder lookup; takes effect at the next scan().
   void setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup);
 
-  // Lists the career folders in Combo15. The start-up sequence does this first of all,
-  // before it looks for the settings file.
+  // Lists the career folders in Combo15, whose tooltip and accessible description then name
+  // the careers folder; with no career found, the list area says so and names the folder
+  // and the prefixes looked in. The start-up sequence does this first of all, before it
+  // looks for the settings file.
   void scan();
 
   // The careers root (the documents folder's careers folder), and the career and patrol
@@ -78,6 +81,8 @@ class CareerEditor {
   static const QStringList& patrolKeys();
   static const QStringList& recordEntries();
 
+  // The careers folder on Combo15, and the notice of no career in the list area.
+  void showCareersFolder();
   void careerChosen();  // choice in Combo15
   void recordChosen();  // choice in List2
   // Reads the record into the boxes and Check2, keeping the values as read.
@@ -96,6 +101,7 @@ class CareerEditor {
   std::unique_ptr<FolderListing> listing_;
   CareerBackups backups_;
   QString careersRoot_;
+  QStringList prefixesLookedIn_;
   QString careerFilePath_;
   QString patrolFilePath_;
 
@@ -105,6 +111,7 @@ class CareerEditor {
   QPushButton* confirm_;
   std::unique_ptr<CareerRestore> restore_;
   std::unique_ptr<WarningBlink> blink_;
+  QLabel* notice_ = nullptr;       // in List2's area, while no career is found
   std::vector<QLineEdit*> boxes_;  // one per record key, in their order
   // The record's values in each file as last read: a save writes only over these.
   QStringList shownCareer_;
