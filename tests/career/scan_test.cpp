@@ -226,8 +226,6 @@ TEST_P(NoCareer, TheListAreaSaysWhereThePageLooked) {
   const QRect drawn = notice->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
                                                          Qt::TextWordWrap, notice->text());
   EXPECT_LE(drawn.width(), inside.width()) << "a line too long to wrap";
-  std::printf("drawn %d x %d inside %d x %d area %d x %d\n", drawn.width(), drawn.height(),
-              inside.width(), inside.height(), area->width(), area->height());
   EXPECT_LE(notice->geometry().top() + inside.top() + drawn.height(), area->height());
   EXPECT_TRUE(area->rect().contains(notice->geometry()));
 }
