@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/CareerFolders.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileStore.h"
@@ -247,13 +248,24 @@ bool CareerBackups::isMade(const QString& career, const QString& careerFile,
 bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
                             const QString& patrolFile) {
   const QDir careerBackups(root() + u'/' + career);
+  // A backup added, removed or renamed there changes the folder's time; the program's own
+  // changes forget what was found (forget()). Until then the answer stands.
+  const qint64 changed = folderChangeTime(careerBackups.path());
+  if (changed == -1) return false;  // no folder, no backup
+  if (const auto known = known_.constFind(career);
+      known != known_.cend() && known->folderChanged == changed)
+    return known->any;
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   const QStringList names = backupFolderNames(careerBackups);
-  return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+  const bool any = std::any_of(names.begin(), names.end(), [&](const QString& name) {
     const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
     return backup && !backup->unfinished;
   });
+  known_.insert(career, {changed, any});
+  return any;
 }
+
+void CareerBackups::forget(const QString& career) { known_.remove(career); }
 
 namespace {
 
@@ -285,6 +297,7 @@ bool CareerBackups::holdsNow(const QString& backup, const QString& careerFile,
 
 bool CareerBackups::add(const QString& career, const QString& careerFile, const QString& patrolFile,
                         const QStringList& files, Reason reason, QString* made) {
+  forget(career);
   made->clear();
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
@@ -321,6 +334,7 @@ bool CareerBackups::add(const QString& career, const QString& careerFile, const 
 
 void CareerBackups::prune(const QString& career, const QString& careerFile,
                           const QString& patrolFile, const QString& pinned) {
+  forget(career);
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   // The files are kept for this run: a later save needs no backup of its own.
@@ -372,6 +386,7 @@ bool CareerBackups::makeBeforeRestore(const QString& career, const QString& care
 
 void CareerBackups::discard(const QString& career, const QString& careerFile,
                             const QString& patrolFile, const QString& name) {
+  forget(career);
   const QDir careerBackups(root() + u'/' + career);
   removeBackup(profile_, careerBackups, name,
                {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -82,7 +83,8 @@ class CareerBackups {
   // True when made() would still list the backup `name` of `career`.
   bool isMade(const QString& career, const QString& careerFile, const QString& patrolFile,
               const QString& name);
-  // True when made() would list a backup: it stops at the first one it finds.
+  // True when made() would list a backup: it stops at the first one it finds, and answers
+  // again without looking while the career's backup folder has not changed since.
   bool anyMade(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:
@@ -92,9 +94,19 @@ class CareerBackups {
   bool add(const QString& career, const QString& careerFile, const QString& patrolFile,
            const QStringList& files, Reason reason, QString* made);
 
+  // Drops what anyMade() knows of `career`: its backups change.
+  void forget(const QString& career);
+
+  // What anyMade() last found for a career, and its backup folder's folderChangeTime() then.
+  struct Known {
+    qint64 folderChanged;
+    bool any;
+  };
+
   ProfileStore& profile_;
   std::function<QDateTime()> now_;
   QSet<QString> done_;
+  QHash<QString, Known> known_;
 };
 
 }  // namespace brakvell

@@ -310,6 +310,40 @@ TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
   EXPECT_FALSE(restoreButton()->isEnabled());
 }
 
+// Backups made or removed by another program while the window is open: the next choice of
+// the career finds them, though the button does not look through the backups each time.
+TEST_F(RestoreBackup, TheButtonFollowsBackupsMadeOrRemovedElsewhere) {
+  chooseCareer();
+  ASSERT_FALSE(restoreButton()->isEnabled());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool enabled;
+  };
+  const QString folder = CareerBackups::root() + "/Kaleun/";
+  const Step steps[] = {
+      {"a folder of the player's own",
+       [&] { test::writeBytes(folder + "mine/careers.cfg", "mine"); }, false},
+      {"a backup", [&] { writeBackup(stampOn(1), 1, careers_, patrols_); }, true},
+      {"a second backup", [&] { writeBackup(stampOn(2), 2, careers_, patrols_); }, true},
+      {"both removed",
+       [&] {
+         ASSERT_TRUE(QDir(folder + stampOn(1)).removeRecursively());
+         ASSERT_TRUE(QDir(folder + stampOn(2)).removeRecursively());
+       },
+       false},
+      {"one more", [&] { writeBackup(stampOn(3), 3, careers_, patrols_); }, true},
+      {"the career's backup folder removed", [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    window.choose("Combo15", "Kaleun");
+    EXPECT_EQ(restoreButton()->isEnabled(), step.enabled);
+  }
+}
+
 TEST_F(RestoreBackup, CancelChangesNothing) {
   writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
   chooseCareer();
