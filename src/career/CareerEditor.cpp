@@ -135,6 +135,7 @@ void CareerEditor::setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup) {
 void CareerEditor::scan() {
   const QString documents = documents_->path();
   prefixesLookedIn_ = documents_->prefixesLookedIn();
+  scanned_ = true;
   if (!documents.isEmpty()) {
     careersRoot_ = careersRootOf(documents);
     for (const QString& name : careerFolderNames(careersRoot_, *listing_)) careers_->addEntry(name);
@@ -163,6 +164,7 @@ QString breakableAtSeparators(QString text) {
 }  // namespace
 
 void CareerEditor::showCareersFolder() {
+  if (!scanned_) return;  // nothing looked for yet
   const QString folder = careersRoot_.isEmpty()
                              ? tr("未找到“文档”文件夹")
                              : tr("存档文件夹：%1").arg(shownFolder(careersRoot_));

@@ -102,6 +102,7 @@ class CareerEditor {
   CareerBackups backups_;
   QString careersRoot_;
   QStringList prefixesLookedIn_;
+  bool scanned_ = false;
   QString careerFilePath_;
   QString patrolFilePath_;
 
