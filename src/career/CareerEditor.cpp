@@ -1,6 +1,7 @@
 #include "career/CareerEditor.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +162,46 @@ QString breakableAtSeparators(QString text) {
   return text.replace(u'/', QStringLiteral("/\u200B")).replace(u'\\', QStringLiteral("\\\u200B"));
 }
 
+// The notice of no career in the list area: word-wrapped, in a smaller font where the list's
+// does not fit the area, down to kSmallest points.
+class AreaNotice : public QLabel {
+ public:
+  explicit AreaNotice(QWidget* area) : QLabel(area), base_(area->font()) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(4);
+  }
+  void setNotice(const QString& text) {
+    setText(text);
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  static constexpr qreal kSmallest = 6;
+
+  void fit() {
+    const QRect room = contentsRect();
+    if (room.width() <= 0 || base_.pointSizeF() <= 0) return;
+    QFont font = base_;
+    for (qreal size = base_.pointSizeF(); size > kSmallest; size -= 0.5) {
+      font.setPointSizeF(size);
+      const QRect drawn = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                          Qt::TextWordWrap, text());
+      if (drawn.height() <= room.height() && drawn.width() <= room.width()) break;
+    }
+    if (font != this->font()) setFont(font);
+  }
+
+  QFont base_;
+};
+
 }  // namespace
 
 void CareerEditor::showCareersFolder() {
@@ -183,16 +224,12 @@ void CareerEditor::showCareersFolder() {
   if (!notice_) {
     // In the list area, where the careers' records would be: part of List2, no control of
     // its own.
-    notice_ = new QLabel(records_->viewport());
-    notice_->setWordWrap(true);
-    notice_->setTextFormat(Qt::PlainText);
-    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notice_->setMargin(4);
+    notice_ = new AreaNotice(records_->viewport());
     auto* layout = new QVBoxLayout(records_->viewport());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(notice_);
   }
-  notice_->setText(breakableAtSeparators(text));
+  static_cast<AreaNotice*>(notice_)->setNotice(breakableAtSeparators(text));
   notice_->setAccessibleName(text);
   records_->setAccessibleDescription(text);
   notice_->show();

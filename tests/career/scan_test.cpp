@@ -210,7 +210,8 @@ TEST_P(NoCareer, TheListAreaSaysWhereThePageLooked) {
 
   QStringList lines{QString::fromUtf16(c.noCareer)};
   if (c.documents) lines << QString::fromUtf16(c.lookedIn) + nativeFolder(window.careersRoot());
-  for (const QString& prefix : prefixes) lines << QString::fromUtf16(c.alsoLookedIn) + prefix;
+  for (const QString& prefix : prefixes)
+    lines << QString::fromUtf16(c.alsoLookedIn) + QDir::toNativeSeparators(prefix);
   const QString expected = lines.join(u'\n');
   QLabel* notice = noticeOf(window);
   ASSERT_NE(notice, nullptr);
