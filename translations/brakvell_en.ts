@@ -67,6 +67,34 @@
         <source>保存时存档被游戏或其他程序修改，修改未保存，已重新读取，请重新输入修改。</source>
         <translation>The game or another program changed the career&apos;s files while they were being saved. Your changes were not saved; the values have been read again: please make your changes again.</translation>
     </message>
+    <message>
+        <source>未找到“文档”文件夹</source>
+        <translation>No documents folder found</translation>
+    </message>
+    <message>
+        <source>存档文件夹：%1</source>
+        <translation>Careers folder: %1</translation>
+    </message>
+    <message>
+        <source>未找到任何生涯存档。</source>
+        <translation>No career found.</translation>
+    </message>
+    <message>
+        <source>查找的文件夹：%1</source>
+        <translation>Looked in: %1</translation>
+    </message>
+    <message>
+        <source>也查找了：%1</source>
+        <translation>Also looked in: %1</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>CareerRestore</name>
@@ -117,6 +145,30 @@
     <message>
         <source>恢复时存档被游戏或其他程序修改，存档未恢复，已重新读取。</source>
         <translation>The game or another program changed the career&apos;s files while the backup was being restored. The career was not restored; its files have been read again.</translation>
+    </message>
+    <message>
+        <source>巡逻记录：现在%1条，备份中%2条</source>
+        <translation>Patrol records: %1 now, %2 in the backup</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 现在%2，备份中%3</source>
+        <translation>%1 now %2, in the backup %3</translation>
+    </message>
+    <message>
+        <source>巡逻%1：%2</source>
+        <translation>Patrol %1: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>显示的数值与当前存档相同。</source>
+        <translation>The values shown are the same as in the current files.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +693,18 @@ not the files in the game folder:
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存前</source>
+        <translation>Before a save</translation>
+    </message>
+    <message>
+        <source>恢复前</source>
+        <translation>Before a restore</translation>
+    </message>
+    <message>
+        <source>最初的存档，始终保留</source>
+        <translation>The original, always kept</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/CareerFolders.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfilePath.h"
 #include "profile/ProfileStore.h"
@@ -62,12 +63,25 @@ struct MadeBackup {
   QString name;
   std::optional<qint64> number;
   bool unfinished = false;  // being made or removed when something stopped it
+  CareerBackups::Reason reason = CareerBackups::Reason::Unknown;
+  bool original = false;
 
   bool operator<(const MadeBackup& other) const {
     return std::tuple(number.has_value(), number.value_or(0), name) <
            std::tuple(other.number.has_value(), other.number.value_or(0), other.name);
   }
 };
+
+// A marker's reason as written, and back; anything else is none.
+QByteArray reasonText(CareerBackups::Reason reason) {
+  return reason == CareerBackups::Reason::Save ? "save" : "restore";
+}
+
+CareerBackups::Reason reasonOf(const QString& text) {
+  if (text == u"save") return CareerBackups::Reason::Save;
+  if (text == u"restore") return CareerBackups::Reason::Restore;
+  return CareerBackups::Reason::Unknown;
+}
 
 std::optional<qint64> backupNumber(const QString& text) {
   bool ok = false;
@@ -120,9 +134,13 @@ std::optional<MadeBackup> madeBackup(ProfileStore& profile, const QDir& careerBa
   const QString marker = folder.filePath(CareerBackups::kMarkerFile);
   if (isFree(marker)) return MadeBackup{name, std::nullopt};
   if (!profile.isPlainFile(marker)) return std::nullopt;
-  const QStringList values = profile.readValues(
-      CareerBackups::kMarkerSection, {CareerBackups::kMarkerKey, kUnfinishedKey}, marker);
-  if (const std::optional<qint64> number = backupNumber(values[0])) return MadeBackup{name, number};
+  const QStringList values =
+      profile.readValues(CareerBackups::kMarkerSection,
+                         {CareerBackups::kMarkerKey, kUnfinishedKey, CareerBackups::kReasonKey,
+                          CareerBackups::kOriginalKey},
+                         marker);
+  if (const std::optional<qint64> number = backupNumber(values[0]))
+    return MadeBackup{name, number, false, reasonOf(values[2]), values[3] == u"1"};
   if (values[0].isEmpty() && values[1] == u"1") return MadeBackup{name, std::nullopt, true};
   return std::nullopt;
 }
@@ -154,9 +172,14 @@ qint64 nextNumber(const std::vector<MadeBackup>& made) {
   return last + 1;
 }
 
-QByteArray markerBytes(qint64 number) {
-  return "[" + CareerBackups::kMarkerSection.toLatin1() + "]\r\n" +
-         CareerBackups::kMarkerKey.toLatin1() + "=" + QByteArray::number(number) + "\r\n";
+QByteArray markerBytes(qint64 number, CareerBackups::Reason reason, bool original) {
+  QByteArray bytes = "[" + CareerBackups::kMarkerSection.toLatin1() + "]\r\n" +
+                     CareerBackups::kMarkerKey.toLatin1() + "=" + QByteArray::number(number) +
+                     "\r\n";
+  if (reason != CareerBackups::Reason::Unknown)
+    bytes += CareerBackups::kReasonKey.toLatin1() + "=" + reasonText(reason) + "\r\n";
+  if (original) bytes += CareerBackups::kOriginalKey.toLatin1() + "=1\r\n";
+  return bytes;
 }
 
 QByteArray unfinishedMarker() {
@@ -209,7 +232,8 @@ std::vector<CareerBackups::Backup> CareerBackups::made(const QString& career,
   });
   for (auto it = backups.rbegin(); it != backups.rend(); ++it)
     out.push_back({it->name, careerBackups.filePath(it->name),
-                   QDateTime::fromString(it->name.left(kStampFormat.size()), kStampFormat)});
+                   QDateTime::fromString(it->name.left(kStampFormat.size()), kStampFormat),
+                   it->reason, it->original});
   return out;
 }
 
@@ -224,13 +248,24 @@ bool CareerBackups::isMade(const QString& career, const QString& careerFile,
 bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
                             const QString& patrolFile) {
   const QDir careerBackups(root() + u'/' + career);
+  // A backup added, removed or renamed there changes the folder's time; the program's own
+  // changes forget what was found (forget()). Until then the answer stands.
+  const qint64 changed = folderChangeTime(careerBackups.path());
+  if (changed == -1) return false;  // no folder, no backup
+  if (const auto known = known_.constFind(career);
+      known != known_.cend() && known->folderChanged == changed)
+    return known->any;
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   const QStringList names = backupFolderNames(careerBackups);
-  return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+  const bool any = std::any_of(names.begin(), names.end(), [&](const QString& name) {
     const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
     return backup && !backup->unfinished;
   });
+  known_.insert(career, {changed, any});
+  return any;
 }
+
+void CareerBackups::forget(const QString& career) { known_.remove(career); }
 
 namespace {
 
@@ -261,7 +296,8 @@ bool CareerBackups::holdsNow(const QString& backup, const QString& careerFile,
 }
 
 bool CareerBackups::add(const QString& career, const QString& careerFile, const QString& patrolFile,
-                        const QStringList& files, QString* made) {
+                        const QStringList& files, Reason reason, QString* made) {
+  forget(career);
   made->clear();
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
@@ -272,7 +308,7 @@ bool CareerBackups::add(const QString& career, const QString& careerFile, const 
     // their order.
     for (size_t i = 0; i < earlier.size(); ++i)
       if (!profile_.writeFile(careerBackups.filePath(earlier[i].name) + u'/' + kMarkerFile,
-                              markerBytes(qint64(i) + 1)))
+                              markerBytes(qint64(i) + 1, earlier[i].reason, earlier[i].original)))
         return false;
     number = qint64(earlier.size()) + 1;
   }
@@ -284,7 +320,10 @@ bool CareerBackups::add(const QString& career, const QString& careerFile, const 
   bool whole = profile_.writeFile(folder + u'/' + kMarkerFile, unfinishedMarker());
   for (const QString& file : files)
     whole = whole && profile_.copyFile(file, folder + u'/' + fileNameOf(file));
-  whole = whole && profile_.writeFile(folder + u'/' + kMarkerFile, markerBytes(number));
+  // With none of the career's backups there, this one holds the career as the program first
+  // found it.
+  whole = whole && profile_.writeFile(folder + u'/' + kMarkerFile,
+                                      markerBytes(number, reason, earlier.empty()));
   if (!whole) {
     removeBackup(profile_, careerBackups, name, own);
     return false;
@@ -295,6 +334,7 @@ bool CareerBackups::add(const QString& career, const QString& careerFile, const 
 
 void CareerBackups::prune(const QString& career, const QString& careerFile,
                           const QString& patrolFile, const QString& pinned) {
+  forget(career);
   const QDir careerBackups(root() + u'/' + career);
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
   // The files are kept for this run: a later save needs no backup of its own.
@@ -306,7 +346,9 @@ void CareerBackups::prune(const QString& career, const QString& careerFile,
   // Never through a career's backup folder that is itself a link: what lies behind it is
   // not the program's to remove.
   if (isLinkAt(careerBackups.path())) return;
-  const std::vector<MadeBackup> whole = wholeBackups(listed);
+  std::vector<MadeBackup> whole = wholeBackups(listed);
+  // The original is kept beside the ten.
+  std::erase_if(whole, [](const MadeBackup& backup) { return backup.original; });
   qsizetype surplus = qsizetype(whole.size()) - kKept;
   // The newest stays whatever `pinned` says: it was just made.
   for (size_t i = 0; i + 1 < whole.size() && surplus > 0; ++i) {
@@ -321,7 +363,7 @@ bool CareerBackups::make(const QString& career, const QString& careerFile,
   const QStringList files = filesToKeep(profile_, careerFile, patrolFile);
   if (!files.isEmpty()) {
     QString made;
-    if (!add(career, careerFile, patrolFile, files, &made)) return false;
+    if (!add(career, careerFile, patrolFile, files, Reason::Save, &made)) return false;
     prune(career, careerFile, patrolFile);
   }
   done_.insert(career);
@@ -339,11 +381,12 @@ bool CareerBackups::makeBeforeRestore(const QString& career, const QString& care
   // The newest holds just what is there now: kept already.
   if (!whole.empty() && holdsNow(careerBackups.filePath(whole.back().name), careerFile, patrolFile))
     return true;
-  return add(career, careerFile, patrolFile, files, made);
+  return add(career, careerFile, patrolFile, files, Reason::Restore, made);
 }
 
 void CareerBackups::discard(const QString& career, const QString& careerFile,
                             const QString& patrolFile, const QString& name) {
+  forget(career);
   const QDir careerBackups(root() + u'/' + career);
   removeBackup(profile_, careerBackups, name,
                {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -20,6 +21,13 @@ class CareerBackups {
   inline static const QString kMarkerFile = QStringLiteral("backup.ini");
   inline static const QString kMarkerSection = QStringLiteral("BACKUP");
   inline static const QString kMarkerKey = QStringLiteral("Number");
+  // What made the backup: "save" or "restore" (none in backups made before it was kept).
+  inline static const QString kReasonKey = QStringLiteral("Before");
+  // "1" in the first backup the program made of a career: it is never dropped.
+  inline static const QString kOriginalKey = QStringLiteral("Original");
+
+  // What a backup was made before.
+  enum class Reason { Unknown, Save, Restore };
 
   // `now` names the folders (the date and time a player restores by).
   explicit CareerBackups(ProfileStore& profile,
@@ -31,9 +39,10 @@ class CareerBackups {
 
   // Copies `careerFile` and `patrolFile` into a new folder root()/<career>/<date and
   // time>/ unless this run has done so for `career` already, then drops the first made
-  // beyond `kKept`, never the one just made. Every file there is copied, hidden or not; a
-  // file that does not exist has nothing to keep and is left out. Returns false, leaving
-  // no partial backup, when any copy could not be made.
+  // beyond `kKept`, never the one just made. The first backup the program makes of a career
+  // (none of its backups there) is its original: never dropped, it is kept beside the ten. Every
+  // file there is copied, hidden or not; a file that does not exist has nothing to keep and is left
+  // out. Returns false, leaving no partial backup, when any copy could not be made.
   //
   // Only the program's own backups are ever dropped: a folder (not a link) right in the
   // career's folder, of the name the program gives, with its marker or none, holding
@@ -51,8 +60,8 @@ class CareerBackups {
   // that succeeds prune()s.
   bool makeBeforeRestore(const QString& career, const QString& careerFile,
                          const QString& patrolFile, QString* made);
-  // Drops the first made beyond `kKept`, passing over the one named `pinned`, and what a
-  // removal left unfinished.
+  // Drops the first made beyond `kKept`, passing over the one named `pinned` and the
+  // original (which is not counted), and what a removal left unfinished.
   void prune(const QString& career, const QString& careerFile, const QString& patrolFile,
              const QString& pinned = {});
   // Removes the backup `name` that makeBeforeRestore() made.
@@ -64,6 +73,8 @@ class CareerBackups {
     QString name;    // its folder's
     QString folder;  // the path
     QDateTime madeAt;
+    Reason madeBefore = Reason::Unknown;
+    bool original = false;  // the career as it was before the program first changed it
   };
   // The backups of `career` that the program made and would drop, the last made first;
   // `careerFile` and `patrolFile` name the files as makeOnce() takes them.
@@ -72,7 +83,8 @@ class CareerBackups {
   // True when made() would still list the backup `name` of `career`.
   bool isMade(const QString& career, const QString& careerFile, const QString& patrolFile,
               const QString& name);
-  // True when made() would list a backup: it stops at the first one it finds.
+  // True when made() would list a backup: it stops at the first one it finds, and answers
+  // again without looking while the career's backup folder has not changed since.
   bool anyMade(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:
@@ -80,11 +92,21 @@ class CareerBackups {
   bool holdsNow(const QString& backup, const QString& careerFile, const QString& patrolFile);
   // Makes the backup without dropping any: false when it could not be made whole.
   bool add(const QString& career, const QString& careerFile, const QString& patrolFile,
-           const QStringList& files, QString* made);
+           const QStringList& files, Reason reason, QString* made);
+
+  // Drops what anyMade() knows of `career`: its backups change.
+  void forget(const QString& career);
+
+  // What anyMade() last found for a career, and its backup folder's folderChangeTime() then.
+  struct Known {
+    qint64 folderChanged;
+    bool any;
+  };
 
   ProfileStore& profile_;
   std::function<QDateTime()> now_;
   QSet<QString> done_;
+  QHash<QString, Known> known_;
 };
 
 }  // namespace brakvell

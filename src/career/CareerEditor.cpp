@@ -1,8 +1,12 @@
 #include "career/CareerEditor.h"
 
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <iterator>
 #include <optional>
@@ -19,6 +23,7 @@
 #include "career/CareerRestore.h"
 #include "career/DocumentsFolder.h"
 #include "career/WarningBlink.h"
+#include "profile/ProfilePath.h"
 
 namespace brakvell {
 
@@ -52,6 +57,7 @@ const auto kCareerPrefix = QLatin1StringView("CAREER");
 // (Check2) follows them. A row without a bound is not checked.
 struct CareerEditor::RecordKey {
   const char* control;
+  const char* label;  // its label on the window; none for the hidden box
   const char* key;
   bool inCareerFile;
   int upperBound;         // 0: not checked
@@ -59,15 +65,18 @@ struct CareerEditor::RecordKey {
 };
 
 const CareerEditor::RecordKey CareerEditor::kRecordKeys[] = {
-    {"Text5", "Renown", true, 300000, QT_TR_NOOP("“声望”数据输入错误！")},
-    {"Text6", "PromotionsNb", false, 99, QT_TR_NOOP("“晋升”数据输入错误！")},
-    {"Text7", "NbMedalsWounded", false, 0, nullptr},
-    {"Text8", "NbMedalsUboat", false, 99, QT_TR_NOOP("“U艇战斗徽章”数据输入错误！")},
-    {"Text9", "NbMedalsFront", false, 99, QT_TR_NOOP("“U艇合作勋章”数据输入错误！")},
-    {"Text10", "NbMedalsKnights", false, 99, QT_TR_NOOP("“骑士十字勋章”数据输入错误！")},
-    {"Text11", "NbMedalsGerman", false, 99, QT_TR_NOOP("“德意志金十字勋章”数据输入错误！")},
-    {"Text12", "NbMedals1stCross", false, 99, QT_TR_NOOP("“一级铁十字勋章”数据输入错误！")},
-    {"Text13", "NbMedals2ndCross", false, 99, QT_TR_NOOP("“二级铁十字勋章”数据输入错误！")},
+    {"Text5", "Label30", "Renown", true, 300000, QT_TR_NOOP("“声望”数据输入错误！")},
+    {"Text6", "Label31", "PromotionsNb", false, 99, QT_TR_NOOP("“晋升”数据输入错误！")},
+    {"Text7", nullptr, "NbMedalsWounded", false, 0, nullptr},
+    {"Text8", "Label33", "NbMedalsUboat", false, 99, QT_TR_NOOP("“U艇战斗徽章”数据输入错误！")},
+    {"Text9", "Label34", "NbMedalsFront", false, 99, QT_TR_NOOP("“U艇合作勋章”数据输入错误！")},
+    {"Text10", "Label35", "NbMedalsKnights", false, 99, QT_TR_NOOP("“骑士十字勋章”数据输入错误！")},
+    {"Text11", "Label36", "NbMedalsGerman", false, 99,
+     QT_TR_NOOP("“德意志金十字勋章”数据输入错误！")},
+    {"Text12", "Label37", "NbMedals1stCross", false, 99,
+     QT_TR_NOOP("“一级铁十字勋章”数据输入错误！")},
+    {"Text13", "Label38", "NbMedals2ndCross", false, 99,
+     QT_TR_NOOP("“二级铁十字勋章”数据输入错误！")},
 };
 
 QStringList CareerEditor::keysIn(bool careerFile) {
@@ -169,13 +178,108 @@ void CareerEditor::setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup) {
 
 void CareerEditor::scan() {
   const QString documents = documents_->path();
-  if (documents.isEmpty()) return;
-  careersRoot_ = careersRootOf(documents);
-  for (const QString& name : careerFolderNames(careersRoot_, *listing_)) {
-    // A pair that a crash left half replaced is whole again before anything reads it.
-    completeLeftPair(context_.profile(), careersRoot_, name);
-    careers_->addEntry(name);
+  prefixesLookedIn_ = documents_->prefixesLookedIn();
+  scanned_ = true;
+  if (!documents.isEmpty()) {
+    careersRoot_ = careersRootOf(documents);
+    for (const QString& name : careerFolderNames(careersRoot_, *listing_)) {
+      // A pair that a crash left half replaced is whole again before anything reads it.
+      completeLeftPair(context_.profile(), careersRoot_, name);
+      careers_->addEntry(name);
+    }
   }
+  showCareersFolder();
+}
+
+namespace {
+
+// A folder as the player finds it: where it is on disk when it is there, with the platform's
+// separators and none at its end.
+QString shownFolder(const QString& path) {
+  const QString existing = existingFolder(path);
+  QString shown = QDir::toNativeSeparators(existing.isEmpty() ? normalizedProfilePath(path)
+                                                              : QDir::cleanPath(existing));
+  while (shown.size() > 1 && shown.endsWith(QDir::separator())) shown.chop(1);
+  return shown;
+}
+
+// `text` with a place to break after each separator, so that a long path wraps in a narrow
+// label (a screen reader gets the text without them).
+QString breakableAtSeparators(QString text) {
+  return text.replace(u'/', QStringLiteral("/\u200B")).replace(u'\\', QStringLiteral("\\\u200B"));
+}
+
+// The notice of no career in the list area: word-wrapped, in a smaller font where the list's
+// does not fit the area, down to kSmallest points.
+class AreaNotice : public QLabel {
+ public:
+  explicit AreaNotice(QWidget* area) : QLabel(area), base_(area->font()) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(4);
+  }
+  void setNotice(const QString& text) {
+    setText(text);
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    fit();
+  }
+
+ private:
+  static constexpr qreal kSmallest = 6;
+
+  void fit() {
+    const QRect room = contentsRect();
+    if (room.width() <= 0 || base_.pointSizeF() <= 0) return;
+    QFont font = base_;
+    for (qreal size = base_.pointSizeF(); size > kSmallest; size -= 0.5) {
+      font.setPointSizeF(size);
+      const QRect drawn = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                          Qt::TextWordWrap, text());
+      if (drawn.height() <= room.height() && drawn.width() <= room.width()) break;
+    }
+    if (font != this->font()) setFont(font);
+  }
+
+  QFont base_;
+};
+
+}  // namespace
+
+void CareerEditor::showCareersFolder() {
+  if (!scanned_) return;  // nothing looked for yet
+  const QString folder = careersRoot_.isEmpty()
+                             ? tr("未找到“文档”文件夹")
+                             : tr("存档文件夹：%1").arg(shownFolder(careersRoot_));
+  careers_->setToolTip(folder);
+  careers_->setAccessibleDescription(folder);
+  if (careers_->count() > 0) {
+    if (notice_) notice_->hide();
+    records_->setAccessibleDescription({});
+    return;
+  }
+  QStringList lines{tr("未找到任何生涯存档。")};
+  if (!careersRoot_.isEmpty()) lines << tr("查找的文件夹：%1").arg(shownFolder(careersRoot_));
+  for (const QString& prefix : prefixesLookedIn_)
+    lines << tr("也查找了：%1").arg(QDir::toNativeSeparators(prefix));
+  const QString text = lines.join(u'\n');
+  if (!notice_) {
+    // In the list area, where the careers' records would be: part of List2, no control of
+    // its own.
+    notice_ = new AreaNotice(records_->viewport());
+    auto* layout = new QVBoxLayout(records_->viewport());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notice_);
+  }
+  static_cast<AreaNotice*>(notice_)->setNotice(breakableAtSeparators(text));
+  notice_->setAccessibleName(text);
+  records_->setAccessibleDescription(text);
+  notice_->show();
 }
 
 QString CareerEditor::careerName() const { return careers_->shownText(); }
@@ -220,6 +324,7 @@ bool CareerEditor::holdsRecordSection(const QByteArray& bytes, bool careerFile) 
 }
 
 void CareerEditor::retranslate() {
+  showCareersFolder();
   const QStringList& entries = recordEntries();
   for (int row = 0; row < records_->count(); ++row) records_->setEntryText(row, entries[row]);
 }
@@ -273,6 +378,7 @@ void CareerEditor::savePressed() {
   const QString careerSection = recordSection(kCareerPrefix, record);
   const QString patrolSection = recordSection(kPatrolPrefix, record);
   for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
+    if (leftEmpty(i)) continue;
     const RecordKey& row = kRecordKeys[i];
     const QString value = boxes_[i]->text();
     if (row.inCareerFile)
@@ -298,7 +404,7 @@ void CareerEditor::savePressed() {
 bool CareerEditor::valuesInRange() {
   for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
     const RecordKey& row = kRecordKeys[i];
-    if (row.upperBound == 0) continue;
+    if (row.upperBound == 0 || leftEmpty(i)) continue;
     const std::optional<double> value = toNumber(boxes_[i]->text());
     if (value && *value >= 0 && *value <= row.upperBound) continue;
     context_.messages().show(tr("你出错啦！"), tr(row.firstLine) + u'\r' +
@@ -307,6 +413,50 @@ bool CareerEditor::valuesInRange() {
     return false;
   }
   return true;
+}
+
+QString CareerEditor::shownValue(size_t row) const {
+  qsizetype inSameFile = 0;
+  for (size_t i = 0; i < row; ++i)
+    inSameFile += kRecordKeys[i].inCareerFile == kRecordKeys[row].inCareerFile;
+  return (kRecordKeys[row].inCareerFile ? shownCareer_ : shownPatrol_).value(inSameFile);
+}
+
+bool CareerEditor::leftEmpty(size_t row) const {
+  return boxes_[row]->text().isEmpty() && shownValue(row).isEmpty();
+}
+
+std::vector<QStringList> CareerEditor::shownRecords(const QString& careerFile,
+                                                    const QString& patrolFile, int count) {
+  std::vector<QStringList> records;
+  for (int record = 0; record < count; ++record) {
+    const QStringList career = context_.profile().readValues(recordSection(kCareerPrefix, record),
+                                                             careerKeys(), careerFile);
+    const QStringList patrol = context_.profile().readValues(recordSection(kPatrolPrefix, record),
+                                                             patrolKeys(), patrolFile);
+    QStringList shown;
+    auto nextCareer = career.cbegin(), nextPatrol = patrol.cbegin();
+    for (const RecordKey& row : kRecordKeys) {
+      const QString& value = row.inCareerFile ? *nextCareer++ : *nextPatrol++;
+      if (row.label) shown.append(value);
+    }
+    shown.append(*nextPatrol != u"No" ? tr("是") : tr("否"));
+    records.push_back(shown);
+  }
+  return records;
+}
+
+QStringList CareerEditor::shownNames() const {
+  QStringList names;
+  const auto nameOn = [this](const char* label) {
+    QString name = context_.control<QLabel>(QLatin1String(label))->text();
+    while (name.endsWith(u'：') || name.endsWith(u':')) name.chop(1);
+    return name.trimmed();
+  };
+  for (const RecordKey& row : kRecordKeys)
+    if (row.label) names.append(nameOn(row.label));
+  names.append(nameOn("Label39"));
+  return names;
 }
 
 void CareerEditor::relistRecords() {

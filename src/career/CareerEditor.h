@@ -11,6 +11,7 @@
 
 #include "career/CareerBackups.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,8 +36,10 @@ class CareerEditor {
   // Replaces the documents folder lookup; takes effect at the next scan().
   void setDocumentsFolder(std::unique_ptr<DocumentsFolder> lookup);
 
-  // Lists the career folders in Combo15. The start-up sequence does this first of all,
-  // before it looks for the settings file.
+  // Lists the career folders in Combo15, whose tooltip and accessible description then name
+  // the careers folder; with no career found, the list area says so and names the folder
+  // and the prefixes looked in. The start-up sequence does this first of all, before it
+  // looks for the settings file.
   void scan();
 
   // The careers root (the documents folder's careers folder), and the career and patrol
@@ -61,6 +64,13 @@ class CareerEditor {
   // when it is still there.
   void relistRecords();
 
+  // What the record view shows of each of the first `count` records of a career's two files:
+  // the texts of the boxes shown, then Check2's state, in the order of shownNames().
+  std::vector<QStringList> shownRecords(const QString& careerFile, const QString& patrolFile,
+                                        int count);
+  // The names of those values, as their labels on the window say them.
+  QStringList shownNames() const;
+
  private:
   // One key of a record: its box, its file and its bound.
   struct RecordKey;
@@ -71,6 +81,8 @@ class CareerEditor {
   static const QStringList& patrolKeys();
   static const QStringList& recordEntries();
 
+  // The careers folder on Combo15, and the notice of no career in the list area.
+  void showCareersFolder();
   void careerChosen();  // choice in Combo15
   void recordChosen();  // choice in List2
   // Reads the record into the boxes and Check2, keeping the values as read.
@@ -83,12 +95,19 @@ class CareerEditor {
   QStringList valuesAsRead() const;
   void dropTypedValues();
   bool valuesInRange();
+  // The value of the record key `row` as the record was last read.
+  QString shownValue(size_t row) const;
+  // True when the box of the record key `row` is empty and the key was empty when read (a
+  // record without its career section): such a key is neither checked nor written.
+  bool leftEmpty(size_t row) const;
 
   EditorContext& context_;
   std::unique_ptr<DocumentsFolder> documents_;
   std::unique_ptr<FolderListing> listing_;
   CareerBackups backups_;
   QString careersRoot_;
+  QStringList prefixesLookedIn_;
+  bool scanned_ = false;
   QString careerFilePath_;
   QString patrolFilePath_;
 
@@ -98,6 +117,7 @@ class CareerEditor {
   QPushButton* confirm_;
   std::unique_ptr<CareerRestore> restore_;
   std::unique_ptr<WarningBlink> blink_;
+  QLabel* notice_ = nullptr;       // in List2's area, while no career is found
   std::vector<QLineEdit*> boxes_;  // one per record key, in their order
   // The record's values in each file as last read: a save writes only over these.
   QStringList shownCareer_;

@@ -42,6 +42,10 @@ bool windowsOpensAsItself(const QString& name);
 
 std::unique_ptr<FolderListing> systemFolderListing();
 
+// When `folder` last had an entry added, removed or renamed, in the platform's finest unit;
+// -1 when there is no folder there. One look at the folder, without listing it.
+qint64 folderChangeTime(const QString& folder);
+
 // The careers root of a documents folder; always ends with a backslash.
 QString careersRootOf(const QString& documentsFolder);
 

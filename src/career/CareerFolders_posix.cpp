@@ -3,7 +3,10 @@
 #include "career/CareerFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace brakvell {
 
@@ -33,6 +36,13 @@ class PosixFolderListing : public FolderListing {
 
 std::unique_ptr<FolderListing> systemFolderListing() {
   return std::make_unique<PosixFolderListing>();
+}
+
+qint64 folderChangeTime(const QString& folder) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+    return -1;
+  return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
 }  // namespace brakvell

@@ -46,4 +46,15 @@ std::unique_ptr<FolderListing> systemFolderListing() {
   return std::make_unique<WindowsFolderListing>();
 }
 
+qint64 folderChangeTime(const QString& folder) {
+  const QString native = QDir::toNativeSeparators(resolveProfilePath(folder));
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(reinterpret_cast<const wchar_t*>(native.utf16()), GetFileExInfoStandard,
+                            &data) ||
+      !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return -1;
+  return qint64((quint64(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                data.ftLastWriteTime.dwLowDateTime);
+}
+
 }  // namespace brakvell

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,24 +30,62 @@ CareerRestore::CareerRestore(EditorContext& context, CareerEditor& editor, Caree
 
 void CareerRestore::restorePressed() {
   if (editor_.careerFilePath().isEmpty()) return;
+  // Listed and dated only now: the button itself needs no more than whether one exists.
   std::vector<CareerBackups::Backup> backups;
   std::vector<RestoreBackupDialog::Entry> entries;
   context_.react([&] {
     backups =
         backups_.made(editor_.careerName(), editor_.careerFilePath(), editor_.patrolFilePath());
     for (const CareerBackups::Backup& backup : backups)
-      entries.push_back(
-          {backup.madeAt, backup.name, editor_.recordCount(backup.folder + kPatrolFileInCareer)});
+      entries.push_back({backup.madeAt, backup.name,
+                         editor_.recordCount(backup.folder + kPatrolFileInCareer),
+                         backup.madeBefore, backup.original});
   });
   if (backups.empty()) {
     updateButton();
     return;
   }
-  RestoreBackupDialog dialog(entries, button_->window());
+  RestoreBackupDialog dialog(entries, button_->window(), [&](int row) {
+    QStringList lines;
+    context_.react([&] { lines = differenceLines(backups[size_t(row)]); });
+    return lines;
+  });
   dialog.exec();
   const int chosen = dialog.chosenEntry();
   if (chosen < 0) return;
   context_.react([&] { restore(backups[size_t(chosen)]); });
+}
+
+QStringList CareerRestore::differenceLines(const CareerBackups::Backup& backup) {
+  constexpr int kMostRecords = 5;
+  const QString careerCopy = backup.folder + kCareerFileInCareer;
+  const QString patrolCopy = backup.folder + kPatrolFileInCareer;
+  const int now = editor_.recordCount(editor_.patrolFilePath());
+  const int then = editor_.recordCount(patrolCopy);
+  QStringList lines{tr("巡逻记录：现在%1条，备份中%2条").arg(now).arg(then)};
+  const int both = std::min(now, then);
+  const std::vector<QStringList> current =
+      editor_.shownRecords(editor_.careerFilePath(), editor_.patrolFilePath(), both);
+  const std::vector<QStringList> kept = editor_.shownRecords(careerCopy, patrolCopy, both);
+  const QStringList names = editor_.shownNames();
+  const auto shown = [](const QString& value) { return value.isEmpty() ? tr("（空）") : value; };
+  int differing = 0;
+  for (int record = 0; record < both; ++record) {
+    QStringList changes;
+    for (qsizetype i = 0; i < names.size(); ++i)
+      if (current[size_t(record)][i] != kept[size_t(record)][i])
+        changes << tr("%1 现在%2，备份中%3")
+                       .arg(names[i], shown(current[size_t(record)][i]),
+                            shown(kept[size_t(record)][i]));
+    if (changes.isEmpty()) continue;
+    if (++differing > kMostRecords) {
+      lines << QStringLiteral("…");
+      break;
+    }
+    lines << tr("巡逻%1：%2").arg(record + 1).arg(changes.join(tr("；")));
+  }
+  if (differing == 0 && now == then) lines << tr("显示的数值与当前存档相同。");
+  return lines;
 }
 
 void CareerRestore::restore(const CareerBackups::Backup& backup) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include "career/CareerBackups.h"
 
@@ -28,6 +29,10 @@ class CareerRestore {
  private:
   void restorePressed();  // press of RestoreBackupButton
   void restore(const CareerBackups::Backup& backup);
+  // How `backup` differs from the current files, in a few lines: the number of patrol
+  // records now and then, then each record whose shown values differ (five at most, then
+  // "…"), with the values now and then.
+  QStringList differenceLines(const CareerBackups::Backup& backup);
   // The message on a failed writeFiles().
   QString writeFailureText(const FilesWriteFailure& failure, const QString& career) const;
 

@@ -136,7 +136,10 @@ QString standardDocumentsFolder() {
       QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
 }
 
-QString wineDocumentsFolder(const WineSetting& setting) {
+namespace {
+
+// The prefixes to try, in order; those marked may offer a documents folder without careers.
+QList<QPair<QString, bool>> prefixesToTry(const WineSetting& setting) {
   // The game folder as resolved, and as the player reached it when that is the same folder
   // by another way (a link into drive_c or into a Steam library).
   QList<QStringList> spellings{selfAndAncestors(setting.gameFolder)};
@@ -147,7 +150,6 @@ QString wineDocumentsFolder(const WineSetting& setting) {
     if (spelled != spellings.front()) spellings.append(spelled);
   }
 
-  // Prefixes in order; those marked may offer a documents folder without careers.
   QList<QPair<QString, bool>> prefixes;
   const auto add = [&](const QString& prefix, bool withoutCareers) {
     if (prefix.isEmpty()) return;
@@ -160,7 +162,13 @@ QString wineDocumentsFolder(const WineSetting& setting) {
   for (const QStringList& folders : spellings) add(winePrefixOf(folders), true);
   for (const QStringList& folders : spellings)
     for (const QString& prefix : protonPrefixesOf(folders)) add(prefix, false);
+  return prefixes;
+}
 
+}  // namespace
+
+QString wineDocumentsFolder(const WineSetting& setting) {
+  const QList<QPair<QString, bool>> prefixes = prefixesToTry(setting);
   for (const auto& [prefix, withoutCareers] : prefixes)
     if (const QString found = prefixDocuments(prefix, setting.userName, true); !found.isEmpty())
       return found;
@@ -170,6 +178,12 @@ QString wineDocumentsFolder(const WineSetting& setting) {
       return found;
   }
   return {};
+}
+
+QStringList winePrefixesOf(const WineSetting& setting) {
+  QStringList prefixes;
+  for (const auto& [prefix, withoutCareers] : prefixesToTry(setting)) prefixes.append(prefix);
+  return prefixes;
 }
 
 }  // namespace brakvell

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,16 +14,23 @@ class DocumentsFolder {
   virtual ~DocumentsFolder() = default;
   // The folder's path without a trailing separator; empty when there is none.
   virtual QString path() const = 0;
+  // The Wine and Steam (Proton) prefixes the last path() looked in as well, in the order
+  // tried; none where it looks in no prefix.
+  virtual QStringList prefixesLookedIn() const { return {}; }
 };
 
-// A folder known beforehand ("" for none): for a documents folder chosen by the caller.
+// A folder known beforehand ("" for none): for a documents folder chosen by the caller, with
+// the prefixes it is said to have looked in.
 class FixedDocumentsFolder : public DocumentsFolder {
  public:
-  explicit FixedDocumentsFolder(QString path) : path_(std::move(path)) {}
+  explicit FixedDocumentsFolder(QString path, QStringList prefixes = {})
+      : path_(std::move(path)), prefixes_(std::move(prefixes)) {}
   QString path() const override { return path_; }
+  QStringList prefixesLookedIn() const override { return prefixes_; }
 
  private:
   QString path_;
+  QStringList prefixes_;
 };
 
 // On Windows the user's Documents folder; under Wine, where the program may run in a prefix
@@ -54,5 +62,7 @@ struct WineSetting {
 // tried in the order `userName`, "steamuser", then the only other user folder, or, when
 // there are several, each of them in name order. Empty when none is found.
 QString wineDocumentsFolder(const WineSetting& setting);
+// The prefixes wineDocumentsFolder() tries for `setting`, in its order.
+QStringList winePrefixesOf(const WineSetting& setting);
 
 }  // namespace brakvell

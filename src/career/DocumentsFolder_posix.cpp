@@ -19,11 +19,16 @@ QString currentUserName() {
 class WineAwareDocumentsFolder : public DocumentsFolder {
  public:
   QString path() const override {
-    const QString wine =
-        wineDocumentsFolder({QDir::currentPath(), qEnvironmentVariable("PWD"), currentUserName(),
-                             qEnvironmentVariable("WINEPREFIX")});
+    const WineSetting setting{QDir::currentPath(), qEnvironmentVariable("PWD"), currentUserName(),
+                              qEnvironmentVariable("WINEPREFIX")};
+    prefixes_ = winePrefixesOf(setting);
+    const QString wine = wineDocumentsFolder(setting);
     return wine.isEmpty() ? standardDocumentsFolder() : wine;
   }
+  QStringList prefixesLookedIn() const override { return prefixes_; }
+
+ private:
+  mutable QStringList prefixes_;
 };
 
 }  // namespace

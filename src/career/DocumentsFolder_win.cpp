@@ -66,11 +66,15 @@ QString userName() {
 
 // Under Wine, the documents folder of another prefix when that one holds the careers; empty
 // for this program's own prefix, whose documents folder the shell gives by its own path.
-QString otherPrefixDocuments() {
+// `lookedIn` gets the prefixes tried.
+QString otherPrefixDocuments(QStringList* lookedIn) {
   const QString gameFolder = windowsPathOf(unixPathOf(QDir::currentPath()));
   if (gameFolder.isEmpty()) return {};
   const QString ownPrefix = windowsPathOf(qEnvironmentVariable("WINEPREFIX"));
-  const QString found = wineDocumentsFolder({gameFolder, {}, userName(), ownPrefix});
+  const WineSetting setting{gameFolder, {}, userName(), ownPrefix};
+  for (const QString& prefix : winePrefixesOf(setting))
+    lookedIn->append(QDir::toNativeSeparators(prefix));
+  const QString found = wineDocumentsFolder(setting);
   if (found.isEmpty() || existingFolder(careersRootOf(found)).isEmpty()) return {};
   if (!ownPrefix.isEmpty() &&
       found.startsWith(QDir::cleanPath(QFileInfo(ownPrefix).absoluteFilePath()) + u'/'))
@@ -81,10 +85,15 @@ QString otherPrefixDocuments() {
 class WindowsDocumentsFolder : public DocumentsFolder {
  public:
   QString path() const override {
+    prefixes_.clear();
     if (runsUnderWine())
-      if (const QString other = otherPrefixDocuments(); !other.isEmpty()) return other;
+      if (const QString other = otherPrefixDocuments(&prefixes_); !other.isEmpty()) return other;
     return standardDocumentsFolder();
   }
+  QStringList prefixesLookedIn() const override { return prefixes_; }
+
+ private:
+  mutable QStringList prefixes_;
 };
 
 }  // namespace

@@ -52,12 +52,21 @@ QByteArray markerOf(qint64 number) {
   return "[BACKUP]\r\nNumber=" + QByteArray::number(number) + "\r\n";
 }
 
+// The marker of a backup the program made before a save (`before`), and of its original.
+QByteArray madeMarker(qint64 number, const QByteArray& before = "save", bool original = false) {
+  return markerOf(number) + "Before=" + before + "\r\n" + (original ? "Original=1\r\n" : "");
+}
+
 // A backup as the program leaves one: both files, and a marker with `number` unless it is 0.
 void writeBackup(const QString& career, const QString& name, qint64 number) {
   test::writeBytes(backupFile(career, name, "careers.cfg"), "careers of " + name.toLatin1());
   test::writeBytes(backupFile(career, name, "patrols.cfg"), "patrols of " + name.toLatin1());
   if (number != 0)
     test::writeBytes(backupFile(career, name, CareerBackups::kMarkerFile), markerOf(number));
+}
+
+QByteArray markerIn(const QString& career, const QString& backup) {
+  return readBytes(backupFile(career, backup, CareerBackups::kMarkerFile));
 }
 
 // The name the program gives a backup made on `day` of January 2001 (or of another year).
@@ -138,14 +147,15 @@ QString newFolder(const QStringList& before, const QStringList& after) {
   return added.value(0);
 }
 
-// A clock that was ahead and then set right: ten earlier runs made backups whose names
-// are all later than the one the save makes now, the first made with the latest name.
+// A clock that was ahead and then set right: eleven earlier runs (the original and ten)
+// made backups whose names are all later than the one the save makes now, the first made
+// with the latest name.
 TEST_F(CareerBackup, BackupsWithLaterNamesNeverDropTheOneJustMade) {
   const QByteArray earlierCareers = test::careerFile(2);
   test::writeBytes(window.careerFilePath("Kaleun"), earlierCareers);
   QStringList madeOrder;
-  for (int run = 0; run < 10; ++run) {
-    const QDateTime ahead(QDate(2099, 1, 10 - run), QTime(12, 0));
+  for (int run = 0; run < 11; ++run) {
+    const QDateTime ahead(QDate(2099, 1, 11 - run), QTime(12, 0));
     ProfileStore profile;
     CareerBackups backups(profile, [ahead] { return ahead; });
     const QStringList before = backupsOf("Kaleun");
@@ -153,7 +163,7 @@ TEST_F(CareerBackup, BackupsWithLaterNamesNeverDropTheOneJustMade) {
                                  window.patrolFilePath("Kaleun")));
     madeOrder.append(newFolder(before, backupsOf("Kaleun")));
   }
-  ASSERT_EQ(backupsOf("Kaleun").size(), 10);
+  ASSERT_EQ(backupsOf("Kaleun").size(), 11);
   ASSERT_EQ(madeOrder.first(), backupsOf("Kaleun").last());
   test::writeBytes(window.careerFilePath("Kaleun"), careers_);
 
@@ -161,14 +171,16 @@ TEST_F(CareerBackup, BackupsWithLaterNamesNeverDropTheOneJustMade) {
   ASSERT_NE(careerBytes(), careers_);
 
   const QStringList backups = backupsOf("Kaleun");
-  EXPECT_EQ(backups.size(), 10);
+  EXPECT_EQ(backups.size(), 11) << "ten and the original";
   const QString made = newFolder(madeOrder, backups);
   EXPECT_EQ(made, backups.first()) << "the save's backup has the earliest name";
   EXPECT_EQ(readBytes(backupFile("Kaleun", made, "careers.cfg")), careers_);
   EXPECT_EQ(readBytes(backupFile("Kaleun", made, "patrols.cfg")), patrols_);
-  // The first made is dropped, not the first by name.
-  EXPECT_FALSE(backups.contains(madeOrder.first()));
-  for (const QString& kept : madeOrder.mid(1))
+  // The first made is the original, kept beside the ten; the next made is dropped, not the
+  // first by name.
+  EXPECT_EQ(markerIn("Kaleun", madeOrder.first()), madeMarker(1, "save", true));
+  EXPECT_FALSE(backups.contains(madeOrder[1]));
+  for (const QString& kept : madeOrder.mid(2))
     EXPECT_TRUE(backups.contains(kept)) << kept.toStdString();
 }
 
@@ -229,10 +241,6 @@ QMap<QString, QByteArray> contentsOf(const QString& folder) {
                                       : QByteArray());
   }
   return contents;
-}
-
-QByteArray markerIn(const QString& career, const QString& backup) {
-  return readBytes(backupFile(career, backup, CareerBackups::kMarkerFile));
 }
 
 #ifndef Q_OS_WIN
@@ -340,7 +348,7 @@ TEST_F(CareerBackup, AFolderOfThePlayersOwnIsNeverRemoved) {
   for (const QString& folder : own) backups.removeOne(folder);
   ASSERT_EQ(backups.size(), 10);
   EXPECT_EQ(backups.mid(0, 9), numbered.mid(1));
-  EXPECT_EQ(markerIn("Kaleun", backups[9]), markerOf(12));
+  EXPECT_EQ(markerIn("Kaleun", backups[9]), madeMarker(12));
 }
 
 // Folder names that only look like the program's: not the whole name, or no date and time
@@ -370,7 +378,7 @@ TEST_F(CareerBackup, NamesThatAreNoDateAndTimeAreThePlayers) {
   for (const QString& name : lookalikes) EXPECT_TRUE(backups.removeOne(name)) << name.toStdString();
   ASSERT_EQ(backups.size(), 10);
   EXPECT_EQ(backups.mid(0, 9), numbered.mid(1)) << "the first the program made goes";
-  EXPECT_EQ(markerIn("Kaleun", backups[9]), markerOf(111));
+  EXPECT_EQ(markerIn("Kaleun", backups[9]), madeMarker(111));
 }
 
 // A marker the program could never have written does not freeze the order: the backups
@@ -393,13 +401,13 @@ TEST_F(CareerBackup, AMarkerBeyondTheProgramsNumbersIsThePlayers) {
   saveRenown(window, "777");
   ASSERT_NE(careerBytes(), careers_);
   const QString made = newFolder(before, backupsOf("Kaleun") << numbered[0]);
-  EXPECT_EQ(markerIn("Kaleun", made), markerOf(11));
+  EXPECT_EQ(markerIn("Kaleun", made), madeMarker(11));
   EXPECT_FALSE(backupsOf("Kaleun").contains(numbered[0]));
 
   const QStringList beforeSecond = backupsOf("Kaleun");
   ASSERT_TRUE(backUpAt(window, "Kaleun", QDateTime(QDate(2000, 1, 1), QTime(12, 0))));
   const QString second = newFolder(beforeSecond, backupsOf("Kaleun") << numbered[1]);
-  EXPECT_EQ(markerIn("Kaleun", second), markerOf(12));
+  EXPECT_EQ(markerIn("Kaleun", second), madeMarker(12));
   const QStringList backups = backupsOf("Kaleun");
   EXPECT_FALSE(backups.contains(numbered[1]));
   EXPECT_TRUE(backups.contains(made));
@@ -423,7 +431,7 @@ TEST_F(CareerBackup, NumbersThatRunOutStartAgainInTheirOrder) {
   EXPECT_EQ(markerIn("Kaleun", stampOn(3)), markerOf(1));
   EXPECT_EQ(markerIn("Kaleun", stampOn(1)), markerOf(2));
   EXPECT_EQ(markerIn("Kaleun", stampOn(2)), markerOf(3));
-  EXPECT_EQ(markerIn("Kaleun", made), markerOf(4));
+  EXPECT_EQ(markerIn("Kaleun", made), madeMarker(4));
   EXPECT_EQ(readBytes(backupFile("Kaleun", stampOn(3), "careers.cfg")),
             "careers of " + stampOn(3).toLatin1());
 }

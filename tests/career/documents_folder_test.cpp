@@ -248,6 +248,32 @@ INSTANTIATE_TEST_SUITE_P(
 // A player's careers are never a test's: every test finds the documents folder under a HOME of
 // its run's own, and no Wine prefix of the tester's. (Under Wine, scripts/windows gives the
 // prefix folders of its own.)
+// The prefixes the lookup tries, as the career page names them when it finds no career:
+// WINEPREFIX, the Wine prefix the game lies in, then the Steam library's, the game's own
+// first.
+TEST(WinePrefixes, AreTheOnesTriedInTheirOrder) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  for (const char* folder :
+       {"own/drive_c/users", "lib/steamapps/common/SH3", "lib/steamapps/compatdata/100/pfx",
+        "lib/steamapps/compatdata/200/pfx"})
+    ASSERT_TRUE(QDir().mkpath(scratch.filePath(folder)));
+  QFile manifestFile(scratch.filePath("lib/steamapps/appmanifest_200.acf"));
+  ASSERT_TRUE(manifestFile.open(QIODevice::WriteOnly));
+  manifestFile.write(manifest("SH3"));
+  manifestFile.close();
+
+  const WineSetting setting{
+      scratch.filePath("lib/steamapps/common/SH3"), {}, "alice", scratch.filePath("own")};
+
+  EXPECT_EQ(
+      winePrefixesOf(setting),
+      QStringList({scratch.filePath("own"), scratch.filePath("lib/steamapps/compatdata/200/pfx"),
+                   scratch.filePath("lib/steamapps/compatdata/100/pfx")}));
+  EXPECT_EQ(wineDocumentsFolder(setting), "") << "none of them holds careers or a user";
+  EXPECT_EQ(winePrefixesOf({scratch.filePath("lib/elsewhere"), {}, "alice", {}}), QStringList());
+}
+
 TEST(DocumentsFolderOfTheTests, IsNeverTheTestersOwn) {
   const passwd* user = getpwuid(geteuid());
   ASSERT_NE(user, nullptr);

@@ -274,6 +274,59 @@ TEST_F(RecordSave, OnlyTheFirstFailingRowIsReported) {
   EXPECT_EQ(patrolBytes(), patrols_);
 }
 
+// A key that was empty when read and is left empty: neither checked nor written, so that a
+// record without its career section (or with an empty key) can be saved. A key typed into,
+// or one emptied by the player, is checked as ever.
+struct EmptyKeyCase {
+  const char* name;
+  QByteArray careers;   // the career file; record 1 is shown
+  const char* renown;   // typed into Text5 (null: left as shown)
+  QByteArray expected;  // the career file after the save; null: the range message, no write
+};
+
+void PrintTo(const EmptyKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class EmptyKey : public RecordSave, public ::testing::WithParamInterface<EmptyKeyCase> {};
+
+TEST_P(EmptyKey, IsCheckedAndWrittenOnlyWhenTyped) {
+  const EmptyKeyCase& c = GetParam();
+  open(c.careers, test::patrolFile(2), 1);
+  if (c.renown) type("Text5", QString::fromUtf8(c.renown));
+  type("Text6", "42");
+
+  confirm();
+
+  if (c.expected.isNull()) {
+    EXPECT_EQ(
+        window.messages.take(),
+        std::vector<Message>(
+            {{"你出错啦！", "“声望”数据输入错误！\r请输入0-300000之间的数\r所有数据未保存！"}}));
+    EXPECT_EQ(careerBytes(), careers_);
+    EXPECT_EQ(patrolBytes(), patrols_);
+    return;
+  }
+  EXPECT_TRUE(window.messages.take().empty());
+  EXPECT_EQ(careerBytes(), c.expected);
+  EXPECT_EQ(patrolBytes(),
+            withValues(patrols_, "PATROL 001", {{"PromotionsNb", "42"}, {"AssignQual", "YES"}}));
+}
+
+const QByteArray oneCareer = test::careerFile(1);
+const QByteArray emptyRenown = withValues(test::careerFile(2), "CAREER 001", {{"Renown", ""}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EmptyKey,
+    ::testing::Values(EmptyKeyCase{"NoCareerSectionLeftEmpty", oneCareer, nullptr, oneCareer},
+                      EmptyKeyCase{"NoCareerSectionTyped", oneCareer, "1500",
+                                   oneCareer + "[CAREER 001]\nRenown=1500\n"},
+                      EmptyKeyCase{"NoCareerSectionTypedWrong", oneCareer, "many", QByteArray()},
+                      EmptyKeyCase{"EmptyKeyLeftEmpty", emptyRenown, nullptr, emptyRenown},
+                      EmptyKeyCase{"EmptyKeyTyped", emptyRenown, "7",
+                                   withValues(emptyRenown, "CAREER 001", {{"Renown", "7"}})},
+                      EmptyKeyCase{"ValueEmptiedByThePlayer", test::careerFile(2), "",
+                                   QByteArray()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The ten keys of a record as the save writes them, from the values shown.
 KeyValues patrolKeys(const QStringList& values, const QByteArray& assignQual) {
   const char* keys[] = {"PromotionsNb",     "NbMedalsWounded", "NbMedalsUboat",

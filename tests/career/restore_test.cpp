@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,10 +58,11 @@ QString stampOn(int day) {
   return QStringLiteral("2001-01-%1_12-00-00-000").arg(day, 2, 10, QChar(u'0'));
 }
 
-// What the dialog shows for a backup folder of that name.
-QString entryFor(const QString& backup, int patrolRecords) {
+// What the dialog shows for a backup folder of that name, made before `madeBy` (none for a
+// backup whose marker does not say).
+QString entryFor(const QString& backup, int patrolRecords, const QString& madeBy = {}) {
   const QDateTime madeAt = QDateTime::fromString(backup.left(kStampFormat.size()), kStampFormat);
-  return madeAt.toString("yyyy-MM-dd HH:mm:ss") +
+  return madeAt.toString("yyyy-MM-dd HH:mm:ss") + (madeBy.isEmpty() ? "" : "    " + madeBy) +
          QStringLiteral("    共%1条巡逻记录").arg(patrolRecords);
 }
 
@@ -72,7 +74,9 @@ struct SeenDialog {
   QStringList entries;
   int current = -1;
   QString restoreText, cancelText;
-  QString listName;  // as a screen reader announces the list
+  QString listName;    // as a screen reader announces the list
+  QString difference;  // under the list, for the entry chosen at first
+  QString listDescription;
 };
 
 QPushButton* buttonOf(QDialog& dialog, const char* name) {
@@ -97,9 +101,13 @@ SeenDialog pressRestoreBackup(Form1& form, const std::function<void(QDialog&)>& 
     if (auto* list = dialog->findChild<QListWidget*>("BackupList")) {
       for (int row = 0; row < list->count(); ++row) seen.entries << list->item(row)->text();
       seen.current = list->currentRow();
-      if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list))
+      if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list)) {
         seen.listName = read->text(QAccessible::Name);
+        seen.listDescription = read->text(QAccessible::Description);
+      }
     }
+    if (auto* difference = dialog->findChild<QLabel*>("BackupDifference"))
+      seen.difference = difference->text();
     if (QPushButton* restore = buttonOf(*dialog, "RestoreButton"))
       seen.restoreText = restore->text();
     if (QPushButton* cancel = buttonOf(*dialog, "CancelButton")) seen.cancelText = cancel->text();
@@ -185,7 +193,8 @@ TEST_F(RestoreBackup, TheOldestOfTwoSavesComesBackByteForByte) {
 
   EXPECT_EQ(seen.title, "恢复备份");
   EXPECT_TRUE(seen.modal);
-  EXPECT_EQ(seen.entries, QStringList({entryFor(before[1], 1), entryFor(before[0], 1)}))
+  EXPECT_EQ(seen.entries, QStringList({entryFor(before[1], 1, "保存前"),
+                                       entryFor(before[0], 1, "保存前    最初的存档，始终保留")}))
       << "newest first";
   EXPECT_EQ(seen.restoreText, "恢复");
   EXPECT_EQ(seen.cancelText, "取消");
@@ -200,7 +209,7 @@ TEST_F(RestoreBackup, TheOldestOfTwoSavesComesBackByteForByte) {
   EXPECT_EQ(readBytes(backupFile(after[2], "careers.cfg")), careersAfterSecond);
   EXPECT_EQ(readBytes(backupFile(after[2], "patrols.cfg")), patrolsAfterSecond);
   EXPECT_EQ(readBytes(backupFile(after[2], CareerBackups::kMarkerFile)),
-            "[BACKUP]\r\nNumber=3\r\n");
+            "[BACKUP]\r\nNumber=3\r\nBefore=restore\r\n");
 
   // The patrol list and the record view are read again.
   auto* records = window.control<ChoiceList>("List2");
@@ -282,7 +291,7 @@ TEST_F(RestoreBackup, AMissingPatrolFileIsLeftOutOfTheBackupThatCountsOn) {
   EXPECT_EQ(readBytes(backupFile(after[1], "careers.cfg")), careers_);
   EXPECT_FALSE(QFileInfo::exists(backupFile(after[1], "patrols.cfg")));
   EXPECT_EQ(readBytes(backupFile(after[1], CareerBackups::kMarkerFile)),
-            "[BACKUP]\r\nNumber=5\r\n");
+            "[BACKUP]\r\nNumber=5\r\nBefore=restore\r\n");
 }
 
 TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
@@ -299,6 +308,40 @@ TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
   EXPECT_TRUE(restoreButton()->isEnabled());
   window.choose("Combo15", "狼群");
   EXPECT_FALSE(restoreButton()->isEnabled());
+}
+
+// Backups made or removed by another program while the window is open: the next choice of
+// the career finds them, though the button does not look through the backups each time.
+TEST_F(RestoreBackup, TheButtonFollowsBackupsMadeOrRemovedElsewhere) {
+  chooseCareer();
+  ASSERT_FALSE(restoreButton()->isEnabled());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool enabled;
+  };
+  const QString folder = CareerBackups::root() + "/Kaleun/";
+  const Step steps[] = {
+      {"a folder of the player's own",
+       [&] { test::writeBytes(folder + "mine/careers.cfg", "mine"); }, false},
+      {"a backup", [&] { writeBackup(stampOn(1), 1, careers_, patrols_); }, true},
+      {"a second backup", [&] { writeBackup(stampOn(2), 2, careers_, patrols_); }, true},
+      {"both removed",
+       [&] {
+         ASSERT_TRUE(QDir(folder + stampOn(1)).removeRecursively());
+         ASSERT_TRUE(QDir(folder + stampOn(2)).removeRecursively());
+       },
+       false},
+      {"one more", [&] { writeBackup(stampOn(3), 3, careers_, patrols_); }, true},
+      {"the career's backup folder removed", [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    window.choose("Combo15", "Kaleun");
+    EXPECT_EQ(restoreButton()->isEnabled(), step.enabled);
+  }
 }
 
 TEST_F(RestoreBackup, CancelChangesNothing) {
@@ -606,6 +649,121 @@ TEST_F(RestoreBackup, FilesTheNewestBackupHoldsAreNotBackedUpAgain) {
   const QStringList after = backupsOf("Kaleun");
   ASSERT_EQ(after.size(), 3);
   EXPECT_EQ(readBytes(backupFile(after[2], "careers.cfg")), test::careerFile(3));
+}
+
+// The original (the career before the program first changed it) outlasts any number of
+// restores: thirteen backups made, it is still there, listed last, and comes back whole.
+TEST_F(RestoreBackup, TheOriginalIsKeptBesideTheTenThroughTwelveRestores) {
+  chooseCareer();
+  saveRenown("1000");
+  const QStringList first = backupsOf("Kaleun");
+  ASSERT_EQ(first.size(), 1);
+  const auto restoreLast = [](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("BackupList");
+    ASSERT_NE(list, nullptr);
+    restoreRow(list->count() - 1)(dialog);
+  };
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    saveRenown(QString::number(2000 + round));
+    ASSERT_TRUE(window.messages.take().empty());
+    const SeenDialog seen = pressRestoreBackup(window.form, restoreLast);
+    ASSERT_EQ(window.messages.take(), std::vector<Message>{kRestored});
+    EXPECT_EQ(seen.entries.last(), entryFor(first[0], 1, "保存前    最初的存档，始终保留"));
+    EXPECT_EQ(careerBytes(), careers_);
+    EXPECT_EQ(patrolBytes(), patrols_);
+  }
+  const QStringList backups = backupsOf("Kaleun");
+  EXPECT_EQ(backups.size(), 11) << "the original and ten";
+  EXPECT_TRUE(backups.contains(first[0]));
+  EXPECT_EQ(readBytes(backupFile(first[0], CareerBackups::kMarkerFile)),
+            "[BACKUP]\r\nNumber=1\r\nBefore=save\r\nOriginal=1\r\n");
+  const SeenDialog seen = pressRestoreBackup(window.form, cancel);
+  ASSERT_EQ(seen.entries.size(), 11);
+  EXPECT_EQ(seen.entries.last(), entryFor(first[0], 1, "保存前    最初的存档，始终保留"));
+  for (const QString& entry : seen.entries.mid(0, 10))
+    EXPECT_TRUE(entry.contains("    恢复前    ")) << entry.toStdString();
+}
+
+// The few lines under the list: the records now and in the backup, and each record whose
+// shown values differ with the values now and then; the list's description says the same.
+struct DifferenceCase {
+  const char* name;
+  int records;                  // of the current career, whose record n has Renown 100 n + 0.5
+  QByteArray careers, patrols;  // the backup's
+  QString expected;
+};
+
+void PrintTo(const DifferenceCase& c, std::ostream* out) { *out << c.name; }
+
+class BackupDifference : public RestoreBackup,
+                         public ::testing::WithParamInterface<DifferenceCase> {};
+
+TEST_P(BackupDifference, IsShownUnderTheList) {
+  const DifferenceCase& c = GetParam();
+  test::writeBytes(window.careerFilePath("Kaleun"), test::careerFile(c.records));
+  test::writeBytes(window.patrolFilePath("Kaleun"), test::patrolFile(c.records));
+  writeBackup(stampOn(1), 1, c.careers, c.patrols);
+  chooseCareer();
+
+  const SeenDialog seen = pressRestoreBackup(window.form, cancel);
+
+  EXPECT_EQ(seen.difference, c.expected);
+  EXPECT_EQ(seen.listDescription, c.expected);
+  EXPECT_TRUE(window.messages.take().empty());
+}
+
+QByteArray renownsRaised(int records) {
+  QByteArray careers = test::careerFile(records);
+  for (int n = 0; n < records; ++n)
+    careers = test::withValues(careers, "CAREER " + QByteArray::number(n).rightJustified(3, '0'),
+                               {{"Renown", QByteArray::number(n) + "000"}});
+  return careers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, BackupDifference,
+    ::testing::Values(
+        DifferenceCase{"Same", 1, test::careerFile(1), test::toCrlf(test::patrolFile(1)),
+                       "巡逻记录：现在1条，备份中1条\n显示的数值与当前存档相同。"},
+        DifferenceCase{"MoreRecordsAlike", 1, test::careerFile(3), test::patrolFile(3),
+                       "巡逻记录：现在1条，备份中3条"},
+        DifferenceCase{"ValuesOfOneRecord", 2,
+                       test::withValues(test::careerFile(2), "CAREER 001", {{"Renown", "900"}}),
+                       test::withValues(
+                           test::patrolFile(2), "PATROL 001",
+                           {{"NbMedalsUboat", ""}, {"NbMedalsWounded", "0"}, {"AssignQual", "No"}}),
+                       "巡逻记录：现在2条，备份中2条\n"
+                       "巡逻2：声望 现在100.5，备份中900；U艇战斗徽章 现在3，备份中（空）；"
+                       "是否可以学习技能 现在是，备份中否"},
+        DifferenceCase{"FiveLinesAtMost", 7, renownsRaised(7), test::patrolFile(7),
+                       "巡逻记录：现在7条，备份中7条\n"
+                       "巡逻1：声望 现在0.5，备份中0000\n"
+                       "巡逻2：声望 现在100.5，备份中1000\n"
+                       "巡逻3：声望 现在200.5，备份中2000\n"
+                       "巡逻4：声望 现在300.5，备份中3000\n"
+                       "巡逻5：声望 现在400.5，备份中4000\n"
+                       "…"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lines follow the choice in the list.
+TEST_F(RestoreBackup, TheDifferenceFollowsTheChosenBackup) {
+  writeBackup(stampOn(1), 1, test::careerFile(1), test::toCrlf(test::patrolFile(1)));
+  writeBackup(stampOn(2), 2, test::careerFile(2), test::patrolFile(2));
+  chooseCareer();
+  QString second;
+
+  const SeenDialog seen = pressRestoreBackup(window.form, [&](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("BackupList");
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentRow(), 1);
+    second = dialog.findChild<QLabel*>("BackupDifference")->text();
+  });
+
+  EXPECT_EQ(seen.difference, "巡逻记录：现在1条，备份中2条");
+  EXPECT_EQ(second, "巡逻记录：现在1条，备份中1条\n显示的数值与当前存档相同。");
 }
 
 }  // namespace

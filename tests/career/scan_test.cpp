@@ -1,8 +1,11 @@
 // The career scan filling Combo15, the documents folder it starts from, and the blink of
 // the warning label.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include "app/ChoiceWidgets.h"
 #include "career/CareerEditor.h"
 #include "support/CareerFixtures.h"
+#include "support/LanguageScope.h"
 
 namespace brakvell {
 namespace {
@@ -135,6 +139,120 @@ TEST(CareerScan, PlatformLookupOutsideAPrefixUsesThePlatformDocumentsFolder) {
   EXPECT_EQ(entriesOf(form.control<ChoiceCombo>("Combo15")), QStringList({"Elsewhere"}));
 }
 #endif
+
+// --- where the page looked ---------------------------------------------------------------
+
+// The notice in List2's area, when one is shown.
+QLabel* noticeOf(const CareerWindow& window) {
+  auto* list = window.control<ChoiceList>("List2");
+  for (QLabel* label : list->viewport()->findChildren<QLabel*>())
+    if (!label->isHidden()) return label;
+  return nullptr;
+}
+
+QString readAs(QWidget* widget, QAccessible::Text text) {
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+  return read ? read->text(text) : QString();
+}
+
+QString nativeFolder(QString path) {
+  if (path.endsWith(u'/')) path.chop(1);
+  return QDir::toNativeSeparators(path);
+}
+
+TEST(CareerFolder, IsNamedOnTheCareerList) {
+  CareerWindow window;
+  window.addCareer("Kaleun", test::careerFile(1), test::patrolFile(1));
+
+  window.scan();
+
+  auto* careers = window.control<ChoiceCombo>("Combo15");
+  const QString expected = "存档文件夹：" + nativeFolder(window.careersRoot());
+  EXPECT_EQ(careers->toolTip(), expected);
+  EXPECT_EQ(readAs(careers, QAccessible::Description), expected);
+  EXPECT_EQ(noticeOf(window), nullptr);
+  EXPECT_TRUE(readAs(window.control<ChoiceList>("List2"), QAccessible::Description).isEmpty());
+}
+
+// With no career, the list area says so, the folder it looked in and each prefix looked in
+// besides, one line each; a screen reader reads the same from the list and the notice, and
+// it fits the list area, in either language.
+struct NoCareerCase {
+  const char* name;
+  Language language;
+  bool documents;  // a documents folder was found
+  const char16_t* noCareer;
+  const char16_t* lookedIn;
+  const char16_t* alsoLookedIn;
+  const char16_t* noDocuments;
+};
+
+void PrintTo(const NoCareerCase& c, std::ostream* out) { *out << c.name; }
+
+class NoCareer : public ::testing::TestWithParam<NoCareerCase> {};
+
+TEST_P(NoCareer, TheListAreaSaysWhereThePageLooked) {
+  const NoCareerCase& c = GetParam();
+  test::LanguageScope scope;
+  ASSERT_TRUE(setLanguage(c.language));
+  CareerWindow window;
+  // A path of Windows' separators wraps no more than a word: it is given places to break.
+  const QStringList prefixes{
+      "/home/player/.wine", "/home/player/.local/share/Steam/steamapps/compatdata/2000/pfx",
+      "Z:\\home\\player\\.local\\share\\Steam\\steamapps\\compatdata\\2001\\pfx"};
+  window.form.career().setDocumentsFolder(std::make_unique<FixedDocumentsFolder>(
+      c.documents ? window.documentsFolder() : "", prefixes));
+
+  window.scan();
+  window.form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.form));
+  window.control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+
+  QStringList lines{QString::fromUtf16(c.noCareer)};
+  if (c.documents) lines << QString::fromUtf16(c.lookedIn) + nativeFolder(window.careersRoot());
+  for (const QString& prefix : prefixes)
+    lines << QString::fromUtf16(c.alsoLookedIn) + QDir::toNativeSeparators(prefix);
+  const QString expected = lines.join(u'\n');
+  QLabel* notice = noticeOf(window);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->text().remove(QChar(0x200B)), expected);
+  EXPECT_EQ(readAs(notice, QAccessible::Name), expected);
+  EXPECT_EQ(readAs(window.control<ChoiceList>("List2"), QAccessible::Description), expected);
+  if (!c.documents) {
+    EXPECT_EQ(window.control<ChoiceCombo>("Combo15")->toolTip(), QString::fromUtf16(c.noDocuments));
+  }
+  const QWidget* area = window.control<ChoiceList>("List2")->viewport();
+  // Drawn as the label wraps it: no line wider than the label, none below the list area.
+  const QRect inside = notice->contentsRect();
+  const QRect drawn = notice->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                         Qt::TextWordWrap, notice->text());
+  EXPECT_LE(drawn.width(), inside.width()) << "a line too long to wrap";
+  EXPECT_LE(notice->geometry().top() + inside.top() + drawn.height(), area->height());
+  EXPECT_TRUE(area->rect().contains(notice->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NoCareer,
+    ::testing::Values(NoCareerCase{"Chinese", Language::Chinese, true, u"未找到任何生涯存档。",
+                                   u"查找的文件夹：", u"也查找了：", u""},
+                      NoCareerCase{"English", Language::English, true, u"No career found.",
+                                   u"Looked in: ", u"Also looked in: ", u""},
+                      NoCareerCase{"NoDocumentsFolder", Language::Chinese, false,
+                                   u"未找到任何生涯存档。", u"", u"也查找了：",
+                                   u"未找到“文档”文件夹"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Careers found after all (the next start): the notice goes.
+TEST(CareerFolder, TheNoticeGoesWhenCareersAreFound) {
+  CareerWindow window;
+  window.scan();
+  ASSERT_NE(noticeOf(window), nullptr);
+  window.addCareer("Kaleun", test::careerFile(1), test::patrolFile(1));
+
+  window.scan();
+
+  EXPECT_EQ(noticeOf(window), nullptr);
+}
 
 class WarningBlink : public test::CareerTest {};
 

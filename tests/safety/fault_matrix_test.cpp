@@ -177,6 +177,19 @@ void careerRecordEditedAfterASave(SafetyWindow& window) {
   careerRecordEdited(window);
 }
 
+// The same, with three more patrols in the patrol file (copies of its last), so that it is
+// larger than the career file and a full disk can leave room for the career file alone.
+void careerRecordEditedAfterASaveWithMorePatrols(SafetyWindow& window) {
+  const QString patrols = realPath(window, Target::PatrolFile);
+  const QByteArray bytes = readBytes(patrols);
+  const QByteArray last = bytes.mid(bytes.indexOf("[PATROL 001]"));
+  QByteArray more = bytes;
+  for (const char* number : {"002", "003", "004"})
+    more += "\r\n" + QByteArray(last).replace("PATROL 001", QByteArray("PATROL ") + number);
+  test::writeBytes(patrols, more);
+  careerRecordEditedAfterASave(window);
+}
+
 bool careerRecordSaved(const SafetyWindow& window) {
   return careerValue(window, Target::CareerFile, "Renown") == "4321" &&
          careerValue(window, Target::PatrolFile, "PromotionsNb") == "5";
@@ -457,7 +470,7 @@ const Row kRows[] = {
     // The full disk leaves room for the career file only.
     {"Command4_PatrolFile",
      Target::PatrolFile,
-     careerRecordEditedAfterASave,
+     careerRecordEditedAfterASaveWithMorePatrols,
      [](SafetyWindow& w, Shown& shown) {
        press(w, "Command4");
        return took(w, shown);

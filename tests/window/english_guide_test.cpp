@@ -80,7 +80,9 @@ TEST_F(EnglishGuide, NamesEveryCaptionOfTheWindow) {
 TEST_F(EnglishGuide, NamesTheRestoreDialogsCaptions) {
   RestoreBackupDialog dialog({}, nullptr);
   expectQuoted(dialog.windowTitle());
-  for (const QLabel* label : dialog.findChildren<QLabel*>()) expectQuoted(label->text());
+  // The difference under the list is no caption: empty without a backup.
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (!label->text().isEmpty()) expectQuoted(label->text());
   for (const QPushButton* button : dialog.findChildren<QPushButton*>())
     expectQuoted(button->text());
 }

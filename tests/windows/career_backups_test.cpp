@@ -196,7 +196,7 @@ TEST_P(HiddenCareerFiles, AreBackedUpBeforeTheSave) {
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "careers.cfg")), careers_);
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], "patrols.cfg")), patrols_);
   EXPECT_EQ(readBytes(backupFile("Kaleun", backups[0], CareerBackups::kMarkerFile)),
-            "[BACKUP]\r\nNumber=1\r\n");
+            "[BACKUP]\r\nNumber=1\r\nBefore=save\r\nOriginal=1\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, HiddenCareerFiles,
