@@ -30,6 +30,8 @@ CareerRestore::CareerRestore(EditorContext& context, CareerEditor& editor, Caree
 
 void CareerRestore::restorePressed() {
   if (editor_.careerFilePath().isEmpty()) return;
+  // A restore reads the record again over what was typed: the player is asked first.
+  if (!context_.unsaved().settle(context_.control<QPushButton>(QStringLiteral("Command4")))) return;
   // Listed and dated only now: the button itself needs no more than whether one exists.
   std::vector<CareerBackups::Backup> backups;
   std::vector<RestoreBackupDialog::Entry> entries;

@@ -1,10 +1,12 @@
 // Values typed on the career and gun pages and not saved yet: before another record, career
 // or gun, another page or the window's close would drop them, the player is asked.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -208,6 +210,28 @@ TEST_F(CareerQuestion, Check2ClickedCountsAsAValueTyped) {
   EXPECT_EQ(window.messages.take(), kAsked);
   EXPECT_EQ(window.patrols(), withValues(kPatrols, "PATROL 000", {{"AssignQual", "No"}}));
   EXPECT_EQ(window.records()->selectedIndex(), 1);
+}
+
+// A restore reads the record again: asked before its dialog opens; 取消 opens none.
+TEST_F(CareerQuestion, RestoreBackupAsksBeforeItsDialog) {
+  test::replaceText(window.renown(), "777");
+  test::click(window.control<QPushButton>("Command4"));  // a save makes the first backup
+  ASSERT_EQ(window.careers(), kSavedCareers);
+  ASSERT_TRUE(window.messages.take().empty());
+  auto* restore = window.control<QPushButton>("RestoreBackupButton");
+  ASSERT_TRUE(restore->isEnabled());
+  test::replaceText(window.renown(), "888");
+
+  window.messages.answerNext(SaveAnswer::Cancel);
+  // A dialog opened without the question is closed again, so that the test fails, not hangs.
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+  test::click(restore);
+
+  EXPECT_EQ(window.messages.take(), kAsked);
+  window.expectStayed("888");
+  EXPECT_EQ(window.careers(), kSavedCareers);
 }
 
 // The same record chosen again would read its values over those typed.
