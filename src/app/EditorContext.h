@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ChangeRecord.h"
 #include "app/Messages.h"
 #include "profile/ProfileStore.h"
 
@@ -39,6 +40,8 @@ class EditorContext {
 
   ProfileStore& profile() { return profile_; }
   Messages& messages() { return messages_; }
+  // The record of the editor's writes to the settings file, written after each reaction.
+  ChangeRecord& record() { return record_; }
 
   // Runs `reaction` as one reaction of the program: one profile edit, committed at its
   // end (nested reactions share it), and a failed write reported in one message box.
@@ -61,10 +64,12 @@ class EditorContext {
  private:
   [[noreturn]] void missingControl(const QString& name, const char* type) const;
   void reportFailures(const std::vector<WriteFailure>& failures);
+  void watchChanges();
 
   QWidget& controls_;
   Messages& messages_;
   ProfileStore profile_;
+  ChangeRecord record_{profile_, messages_};
 };
 
 }  // namespace brakvell

@@ -7,6 +7,7 @@
 #include "profile/VirtualStorePlacement.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace brakvell {
 
@@ -70,6 +71,8 @@ struct Edit {
   QByteArray original;
   ProfileDocument document;
   bool dirty = false;
+  // The names of the keys whose writes changed the document, for the change observer.
+  std::vector<std::pair<QByteArray, QByteArray>> written;
 
   Edit(const QString& file, const QString& resolvedPath, const QString& fileKey, FileRead read)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
@@ -111,6 +114,7 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
+  std::function<void(const QString&, const std::vector<KeyChange>&)> changeObserver;
   std::function<QString(const QString&)> folderSync = syncFolder;
   VirtualStorePlacement placement;
 
@@ -186,11 +190,15 @@ struct ProfileStore::Impl {
     for (Edit* edit : candidates) {
       if (!edit->dirty) continue;
       edit->dirty = false;
-      if (!edit->exists || edit->document.bytes() != edit->original) changed.push_back(edit);
+      if (!edit->exists || edit->document.bytes() != edit->original)
+        changed.push_back(edit);
+      else
+        edit->written.clear();  // written back as it was
     }
     const auto keepOriginals = [&](size_t from) {
       for (size_t i = from; i < changed.size(); ++i)
         changed[i]->document = ProfileDocument(changed[i]->original);
+      for (Edit* edit : changed) edit->written.clear();
     };
     if (depth > 0 && !reactionFailures.empty()) {
       keepOriginals(0);
@@ -207,6 +215,7 @@ struct ProfileStore::Impl {
       return false;  // the prepared temporary files go with `prepared`
     }
     bool ok = true;
+    std::vector<std::pair<QString, std::vector<KeyChange>>> reports;
     for (size_t i = 0; i < changed.size(); ++i) {
       Edit& edit = *changed[i];
       if (const auto failure = prepared[i].finish(folderSync)) {
@@ -220,12 +229,38 @@ struct ProfileStore::Impl {
           return false;
         }
       }
+      if (changeObserver && !edit.written.empty())
+        reports.emplace_back(edit.spelled, changesOf(edit, files[i].before));
+      edit.written.clear();
       // Later reads see the file as it is, also when its folder could not be synced.
       edit.original = edit.document.bytes();
       replacedNow(edit);
       notifyReplaced(edit.resolved);
     }
+    // Only once the reaction's files are all in place: none is put back after this.
+    for (const auto& [file, changes] : reports)
+      if (!changes.empty()) changeObserver(file, changes);
     return ok;
+  }
+
+  // The keys written in `edit` whose values differ from those in its bytes `before`, each
+  // once, with the value the edit holds.
+  static std::vector<KeyChange> changesOf(const Edit& edit,
+                                          const std::optional<QByteArray>& before) {
+    const ProfileDocument earlier(before.value_or(QByteArray()));
+    std::vector<KeyChange> changes;
+    QSet<QByteArray> seen;
+    for (const auto& [section, key] : edit.written) {
+      // Names match without regard to letter case, as the reads find them.
+      const QByteArray name = (section + '\n' + key).toLower();
+      if (seen.contains(name)) continue;
+      seen.insert(name);
+      const auto now = edit.document.value(section, key);
+      const auto then = earlier.value(section, key);
+      if (now == then) continue;
+      changes.push_back({fromCodePage(section), fromCodePage(key), decoded(now)});
+    }
+    return changes;
   }
 
   void replacedNow(Edit& edit) const {
@@ -383,7 +418,10 @@ bool ProfileStore::writeValue(const QString& section, const QString& key, const 
       d->fail(file, *blocked);
       return false;
     }
-    if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) edit.dirty = true;
+    if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) {
+      edit.dirty = true;
+      if (d->changeObserver) edit.written.emplace_back(*sectionBytes, *keyBytes);
+    }
     return d->depth > 0 || d->commit({&edit});
   });
 }
@@ -517,6 +555,11 @@ std::vector<WriteFailure> ProfileStore::takeFailures() {
 
 void ProfileStore::setFolderSync(std::function<QString(const QString& folder)> sync) {
   d->folderSync = std::move(sync);
+}
+
+void ProfileStore::setChangeObserver(
+    std::function<void(const QString&, const std::vector<KeyChange>&)> observer) {
+  d->changeObserver = std::move(observer);
 }
 
 void ProfileStore::setReplaceObserver(std::function<void(const QString&)> observer) {

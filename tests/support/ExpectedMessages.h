@@ -64,4 +64,19 @@ inline Message settingsNotKept(const QString& file) {
           QStringLiteral("本程序自己的设置无法保存，所作的选择在下次启动时不会保留：\n") + file};
 }
 
+// The player's change record: the restore with nothing to restore, the start after another
+// program replaced the settings, a record that could not be written (naming its file and why).
+inline const Message kNothingToRestore{
+    kNoticeTitle, QStringLiteral("设置与备份basic.baa中的相同，没有需要恢复的。")};
+inline const Message kSettingsReplaced{
+    kNoticeTitle,
+    QStringLiteral(
+        "设置文件basic.cfg在本程序上次修改之后被其他程序替换或更改过（例如安装或卸载了模组"
+        "，或游戏更新了）。你的修改可以在“我的修改”中重新应用。")};
+inline Message recordNotWritten(const QString& file, const QString& reason) {
+  return {kNoticeTitle,
+          QStringLiteral("设置已写入，但修改记录无法保存（我的修改中不会列出这次的修改）：\n") +
+              file + u'\n' + reason};
+}
+
 }  // namespace brakvell::test
