@@ -109,7 +109,8 @@ bool ChangeRecord::holdsChanges() const {
 }
 
 QString ChangeRecord::checksumOf(const QByteArray& bytes) {
-  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+  // A replacement by another program is no attack to withstand: a fast digest does.
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 QString ChangeRecord::settingsChecksum() {
@@ -121,8 +122,11 @@ bool ChangeRecord::settingsReplaced() {
   return holdsChanges() && !checksum_.isEmpty() && settingsChecksum() != checksum_;
 }
 
-void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& changes) {
+void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& changes,
+                        const QByteArray& bytes) {
   if (!isOpen() || !isSettingsFile(file)) return;
+  checksum_ = checksumOf(bytes);
+  checksumKnown_ = true;
   const QDateTime now = QDateTime::currentDateTime();
   for (const KeyChange& change : changes) {
     std::erase_if(entries_,
@@ -138,12 +142,13 @@ void ChangeRecord::noteRestore() {
   entries_.clear();
   entries_.push_back({QDateTime::currentDateTime(), {}, {}, {}, {}, true});
   changed_ = true;
+  checksumKnown_ = false;  // a copy: read once it is in place
 }
 
 void ChangeRecord::flush() {
   if (!isOpen() || !changed_) return;
   changed_ = false;
-  checksum_ = settingsChecksum();
+  if (!std::exchange(checksumKnown_, false)) checksum_ = settingsChecksum();
   write();
 }
 

@@ -58,8 +58,8 @@ class ChangeRecord {
   static QString checksumOf(const QByteArray& bytes);
 
   // The profile store's report of committed key changes (ProfileStore::setChangeObserver):
-  // those of basic.cfg join the record.
-  void note(const QString& file, const std::vector<KeyChange>& changes);
+  // those of basic.cfg join the record, with the checksum of its `bytes` as written.
+  void note(const QString& file, const std::vector<KeyChange>& changes, const QByteArray& bytes);
   // A restore of the backup: the changes before it are undone.
   void noteRestore();
   // Writes the record when the reaction changed it, with the checksum of basic.cfg now. A
@@ -82,6 +82,7 @@ class ChangeRecord {
   std::vector<Entry> entries_;
   QString checksum_;
   bool changed_ = false;
+  bool checksumKnown_ = false;  // since the last change, from the bytes written
   bool told_ = false;
 };
 

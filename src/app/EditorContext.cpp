@@ -42,9 +42,10 @@ void EditorContext::react(const std::function<void()>& reaction) {
 
 // What each reaction changed in the settings file joins the record, once it is in place.
 void EditorContext::watchChanges() {
-  profile_.setChangeObserver([this](const QString& file, const std::vector<KeyChange>& changes) {
-    record_.note(file, changes);
-  });
+  profile_.setChangeObserver(
+      [this](const QString& file, const std::vector<KeyChange>& changes, const QByteArray& bytes) {
+        record_.note(file, changes, bytes);
+      });
 }
 
 void EditorContext::reportFailures(const std::vector<WriteFailure>& failures) {

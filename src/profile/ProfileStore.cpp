@@ -71,8 +71,13 @@ struct Edit {
   QByteArray original;
   ProfileDocument document;
   bool dirty = false;
-  // The names of the keys whose writes changed the document, for the change observer.
-  std::vector<std::pair<QByteArray, QByteArray>> written;
+  // The keys written, each once with its value before, for the change observer.
+  struct Written {
+    QByteArray section, key;
+    std::optional<QByteArray> before;
+  };
+  std::vector<Written> written;
+  QSet<QByteArray> writtenNames;  // their names, letter case folded
 
   Edit(const QString& file, const QString& resolvedPath, const QString& fileKey, FileRead read)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
@@ -91,6 +96,19 @@ struct Edit {
         break;
     }
     document = ProfileDocument(original);
+  }
+
+  // Keeps the key's value before the reaction's first write to it.
+  void noteWrite(const QByteArray& section, const QByteArray& key) {
+    const QByteArray name = (section + '\n' + key).toLower();
+    if (writtenNames.contains(name)) return;
+    writtenNames.insert(name);
+    const auto value = document.value(section, key);
+    written.push_back({section, key, value ? std::optional(value->toByteArray()) : std::nullopt});
+  }
+  void forgetWritten() {
+    written.clear();
+    writtenNames.clear();
   }
 
   // Why no write to this file can land, or nothing.
@@ -114,7 +132,8 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
-  std::function<void(const QString&, const std::vector<KeyChange>&)> changeObserver;
+  std::function<void(const QString&, const std::vector<KeyChange>&, const QByteArray&)>
+      changeObserver;
   std::function<QString(const QString&)> folderSync = syncFolder;
   VirtualStorePlacement placement;
 
@@ -193,12 +212,12 @@ struct ProfileStore::Impl {
       if (!edit->exists || edit->document.bytes() != edit->original)
         changed.push_back(edit);
       else
-        edit->written.clear();  // written back as it was
+        edit->forgetWritten();  // written back as it was
     }
     const auto keepOriginals = [&](size_t from) {
       for (size_t i = from; i < changed.size(); ++i)
         changed[i]->document = ProfileDocument(changed[i]->original);
-      for (Edit* edit : changed) edit->written.clear();
+      for (Edit* edit : changed) edit->forgetWritten();
     };
     if (depth > 0 && !reactionFailures.empty()) {
       keepOriginals(0);
@@ -215,7 +234,12 @@ struct ProfileStore::Impl {
       return false;  // the prepared temporary files go with `prepared`
     }
     bool ok = true;
-    std::vector<std::pair<QString, std::vector<KeyChange>>> reports;
+    struct Report {
+      QString file;
+      std::vector<KeyChange> changes;
+      QByteArray bytes;
+    };
+    std::vector<Report> reports;
     for (size_t i = 0; i < changed.size(); ++i) {
       Edit& edit = *changed[i];
       if (const auto failure = prepared[i].finish(folderSync)) {
@@ -230,35 +254,28 @@ struct ProfileStore::Impl {
         }
       }
       if (changeObserver && !edit.written.empty())
-        reports.emplace_back(edit.spelled, changesOf(edit, files[i].before));
-      edit.written.clear();
+        reports.push_back({edit.spelled, changesOf(edit), edit.document.bytes()});
+      edit.forgetWritten();
       // Later reads see the file as it is, also when its folder could not be synced.
       edit.original = edit.document.bytes();
       replacedNow(edit);
       notifyReplaced(edit.resolved);
     }
     // Only once the reaction's files are all in place: none is put back after this.
-    for (const auto& [file, changes] : reports)
-      if (!changes.empty()) changeObserver(file, changes);
+    for (const Report& report : reports)
+      if (!report.changes.empty()) changeObserver(report.file, report.changes, report.bytes);
     return ok;
   }
 
-  // The keys written in `edit` whose values differ from those in its bytes `before`, each
-  // once, with the value the edit holds.
-  static std::vector<KeyChange> changesOf(const Edit& edit,
-                                          const std::optional<QByteArray>& before) {
-    const ProfileDocument earlier(before.value_or(QByteArray()));
+  // The keys written in `edit` whose values now differ from those before, each once, with
+  // the value the edit holds.
+  static std::vector<KeyChange> changesOf(const Edit& edit) {
     std::vector<KeyChange> changes;
-    QSet<QByteArray> seen;
-    for (const auto& [section, key] : edit.written) {
-      // Names match without regard to letter case, as the reads find them.
-      const QByteArray name = (section + '\n' + key).toLower();
-      if (seen.contains(name)) continue;
-      seen.insert(name);
-      const auto now = edit.document.value(section, key);
-      const auto then = earlier.value(section, key);
-      if (now == then) continue;
-      changes.push_back({fromCodePage(section), fromCodePage(key), decoded(now)});
+    for (const Edit::Written& written : edit.written) {
+      const auto now = edit.document.value(written.section, written.key);
+      if (now.has_value() == written.before.has_value() && (!now || *now == *written.before))
+        continue;
+      changes.push_back({fromCodePage(written.section), fromCodePage(written.key), decoded(now)});
     }
     return changes;
   }
@@ -418,10 +435,8 @@ bool ProfileStore::writeValue(const QString& section, const QString& key, const 
       d->fail(file, *blocked);
       return false;
     }
-    if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) {
-      edit.dirty = true;
-      if (d->changeObserver) edit.written.emplace_back(*sectionBytes, *keyBytes);
-    }
+    if (d->changeObserver) edit.noteWrite(*sectionBytes, *keyBytes);
+    if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) edit.dirty = true;
     return d->depth > 0 || d->commit({&edit});
   });
 }
@@ -558,7 +573,8 @@ void ProfileStore::setFolderSync(std::function<QString(const QString& folder)> s
 }
 
 void ProfileStore::setChangeObserver(
-    std::function<void(const QString&, const std::vector<KeyChange>&)> observer) {
+    std::function<void(const QString&, const std::vector<KeyChange>&, const QByteArray&)>
+        observer) {
   d->changeObserver = std::move(observer);
 }
 

@@ -149,10 +149,13 @@ class ProfileStore {
   // Called with the resolved path each time a file is replaced (a test seam).
   void setReplaceObserver(std::function<void(const QString& resolvedPath)> observer);
   // Called once a reaction's files (or a write outside a reaction) are in place, for each
-  // file whose keys changed: the file as first spelled, and each key written whose value
-  // now differs from the one before, once. Whole-file writes and copies are not reported.
+  // file whose keys changed: the file as first spelled, each key written whose value now
+  // differs from the one before, once, and the file's bytes as written. Whole-file writes
+  // and copies are not reported.
   void setChangeObserver(
-      std::function<void(const QString& file, const std::vector<KeyChange>& changes)> observer);
+      std::function<void(const QString& file, const std::vector<KeyChange>& changes,
+                         const QByteArray& bytes)>
+          observer);
   // Replaces the sync of a folder after a file in it was replaced (syncFolder(), which a
   // test seam can wrap or make fail): returns empty, or why the sync failed, which makes
   // the replacement a failed write.
