@@ -21,9 +21,9 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // More entries than the settings file has keys is no record of this program's.
 constexpr int kMostEntries = 100000;
 
-// Any spelling of the settings file, relative to the game folder.
+// Any spelling of the settings file, relative to the game folder, `\` and `/` alike.
 bool isSettingsFile(const QString& file) {
-  QString spelled = QDir::fromNativeSeparators(file).toLower();
+  QString spelled = file.toLower().replace(u'\\', u'/');
   while (spelled.startsWith(u"./")) spelled.remove(0, 2);
   return spelled == u"data/cfg/basic.cfg";
 }
