@@ -1,6 +1,7 @@
 // The window's reactions, run for real on the real window (offscreen), each against the
 // floor of the files it touches: reading each file's bytes once, plus one atomic
-// replacement of each file it writes, its folder synced as the editor's are, measured in
+// replacement of each file it writes, its folder synced as the editor's are (a write to the
+// settings file also replaces the change record, after reading the file again), measured in
 // the same state of the program as the reaction and also in a loop of its own. Settings
 // reactions run on the demo settings file and on the same file grown ten times; career
 // reactions on a demo career and on a career of 100 records, each also with ten backups
@@ -27,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ChangeRecord.h"
 #include "app/ChoiceWidgets.h"
 #include "career/CareerBackups.h"
 #include "career/CareerEditor.h"
@@ -445,6 +447,14 @@ double floorOnce(const Game& game, const Reaction& reaction) {
     const QByteArray bytes = readAll(path);
     if (std::find(reaction.writes.begin(), reaction.writes.end(), file) != reaction.writes.end())
       replace(path, bytes);
+  }
+  // A write to the settings file is recorded in the same reaction: the record replaced, with
+  // the checksum of the settings file as written.
+  if (std::find(reaction.writes.begin(), reaction.writes.end(), File::Settings) !=
+      reaction.writes.end()) {
+    const QString record = ChangeRecord::fileFor(game.root());
+    readAll(game.settings());
+    replace(record, readAll(record));
   }
   return seconds(start, Clock::now());
 }

@@ -172,6 +172,21 @@
     </message>
 </context>
 <context>
+    <name>ChangeRecord</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设置已写入，但修改记录无法保存（我的修改中不会列出这次的修改）：
+%1
+%2</source>
+        <translation>The setting was written, but the change record could not be saved (My changes will not list this change):
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ChangedOnDisk</name>
     <message>
         <source>提示</source>
@@ -514,6 +529,10 @@
         <source>恢复备份…</source>
         <translation>Restore backup…</translation>
     </message>
+    <message>
+        <source>我的修改…</source>
+        <translation>My changes…</translation>
+    </message>
 </context>
 <context>
     <name>GunEditor</name>
@@ -622,6 +641,45 @@
     </message>
 </context>
 <context>
+    <name>SettingNames</name>
+    <message>
+        <source>%1 仓储鱼雷 改变数量为</source>
+        <translation>%1 reserve torpedoes, count</translation>
+    </message>
+    <message>
+        <source>%1 前鱼雷管%2 鱼雷类型 (时期%3)</source>
+        <translation>%1 bow tube %2 type (period %3)</translation>
+    </message>
+    <message>
+        <source>%1 仓储鱼雷%2 鱼雷类型 (时期%3)</source>
+        <translation>%1 reserve torpedo %2 type (period %3)</translation>
+    </message>
+    <message>
+        <source>%1 额外鱼雷%2 鱼雷类型 (时期%3)</source>
+        <translation>%1 extra torpedo %2 type (period %3)</translation>
+    </message>
+    <message>
+        <source>%1 第%2项 出现的时间</source>
+        <translation>%1, item %2, available from</translation>
+    </message>
+    <message>
+        <source>%1 出现在 年</source>
+        <translation>%1 available from, year</translation>
+    </message>
+    <message>
+        <source>%1 出现在 月</source>
+        <translation>%1 available from, month</translation>
+    </message>
+    <message>
+        <source>%1 修改炮弹数量 %2</source>
+        <translation>%1 shell count %2</translation>
+    </message>
+    <message>
+        <source>疲劳系统 取消船员疲劳系统</source>
+        <translation>Crew fatigue: No crew fatigue</translation>
+    </message>
+</context>
+<context>
     <name>SettingsBackup</name>
     <message>
         <source>出错</source>
@@ -630,6 +688,30 @@
     <message>
         <source>恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变</source>
         <translation>Restore failed: Basic.cfg could not be restored from basic.baa. The settings are unchanged.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设置与备份basic.baa中的相同，没有需要恢复的。</source>
+        <translation>The settings are the same as in the backup basic.baa: there is nothing to restore.</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>恢复默认设置将把以下设置改回备份basic.baa中的值：</source>
+        <translation>Restoring the default settings sets these back to their values in the backup basic.baa:</translation>
+    </message>
+    <message>
+        <source>恢复后的值</source>
+        <translation>Value after the restore</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
@@ -660,6 +742,10 @@ not the files in the game folder:
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>设置文件basic.cfg在本程序上次修改之后被其他程序替换或更改过（例如安装或卸载了模组，或游戏更新了）。你的修改可以在“我的修改”中重新应用。</source>
+        <translation>The settings file basic.cfg was replaced or changed by another program since this editor last changed it (a mod was installed or removed, or the game was updated). Your changes can be applied again in “My changes”.</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChanges</name>
@@ -670,6 +756,152 @@ not the files in the game folder:
     <message>
         <source>有未保存的修改。是否保存？</source>
         <translation>You have unsaved changes. Save them?</translation>
+    </message>
+</context>
+<context>
+    <name>brakvell::DifferencesDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>节</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>现在的值</source>
+        <translation>Value now</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>brakvell::MyChangesDialog</name>
+    <message>
+        <source>重新应用</source>
+        <translation>Apply again</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>Clear the record</translation>
+    </message>
+    <message>
+        <source>我的修改</source>
+        <translation>My changes</translation>
+    </message>
+    <message>
+        <source>本程序对basic.cfg所作的修改（最新的在前）：</source>
+        <translation>The changes this editor made to basic.cfg (newest first):</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>节</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>所有设置都已是记录中的值，没有需要重新应用的修改。</source>
+        <translation>Every setting holds its recorded value already: there is nothing to apply again.</translation>
+    </message>
+    <message>
+        <source>已重新应用%1项修改。</source>
+        <translation>Changes applied again: %1.</translation>
+    </message>
+    <message>
+        <source>导出预设</source>
+        <translation>Export a preset</translation>
+    </message>
+    <message>
+        <source>预设文件 (*.ini *.cfg);;所有文件 (*)</source>
+        <translation>Preset files (*.ini *.cfg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>; BRAKVELL预设：游戏data/cfg/basic.cfg中的设置，可在BRAKVELL的“我的修改”中用“导入…”应用</source>
+        <translation>; BRAKVELL preset: settings of the game&apos;s data/cfg/basic.cfg, applied with Import… in BRAKVELL&apos;s My changes</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法导出预设：%1
+%2</source>
+        <translation>The preset could not be exported: %1
+%2</translation>
+    </message>
+    <message>
+        <source>导入预设</source>
+        <translation>Import a preset</translation>
+    </message>
+    <message>
+        <source>无法导入：%1
+这不是设置文件，或者文件过大（最大1 MB）。设置未改变。</source>
+        <translation>Cannot import: %1
+This is no settings file, or it is too large (at most 1 MB). The settings are unchanged.</translation>
+    </message>
+    <message>
+        <source>预设中的设置与现在的相同，没有需要修改的。设置未改变。</source>
+        <translation>The preset&apos;s settings are the ones the game has now: there is nothing to change. The settings are unchanged.</translation>
+    </message>
+    <message>
+        <source>导入将修改以下设置：</source>
+        <translation>Importing changes these settings:</translation>
+    </message>
+    <message>
+        <source>预设中的值</source>
+        <translation>Value in the preset</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>以下键不属于本程序修改的设置，不会导入：</source>
+        <translation>These keys are not among the settings this editor changes, and are left out:</translation>
+    </message>
+    <message>
+        <source>清除记录后，我的修改中将不再列出这些修改，也无法重新应用它们。设置文件不会改变。确定要清除吗？</source>
+        <translation>Once the record is cleared, My changes no longer lists these changes and cannot apply them again. The settings file does not change. Clear the record?</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@ namespace brakvell {
 // While a file that another program holds is tried again, the window shows it is busy.
 EditorContext::EditorContext(QWidget& controls, Messages& messages)
     : controls_(controls), messages_(messages) {
+  watchChanges();
   setBusyWaitHook([](bool waiting) {
     if (waiting)
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -37,7 +38,16 @@ void EditorContext::react(const std::function<void()>& reaction) {
   std::vector<WriteFailure> failures = profile_.takeFailures();
   failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());
   reportFailures(failures);
+  record_.flush();
   if (failures.empty() && profile_.replacementCount() != replacedBefore && saved_) saved_();
+}
+
+// What each reaction changed in the settings file joins the record, once it is in place.
+void EditorContext::watchChanges() {
+  profile_.setChangeObserver(
+      [this](const QString& file, const std::vector<KeyChange>& changes, const QByteArray& bytes) {
+        record_.note(file, changes, bytes);
+      });
 }
 
 void EditorContext::onSaved(std::function<void()> saved) { saved_ = std::move(saved); }

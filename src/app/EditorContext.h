@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/ChangeRecord.h"
 #include "app/Messages.h"
 #include "app/UnsavedChanges.h"
 #include "profile/ProfileStore.h"
@@ -42,6 +43,8 @@ class EditorContext {
   Messages& messages() { return messages_; }
   // The pages' values typed and not saved yet, and the question before they would be dropped.
   UnsavedChanges& unsaved() { return unsaved_; }
+  // The record of the editor's writes to the settings file, written after each reaction.
+  ChangeRecord& record() { return record_; }
 
   // Runs `reaction` as one reaction of the program: one profile edit, committed at its
   // end (nested reactions share it), and a failed write reported in one message box.
@@ -66,12 +69,14 @@ class EditorContext {
  private:
   [[noreturn]] void missingControl(const QString& name, const char* type) const;
   void reportFailures(const std::vector<WriteFailure>& failures);
+  void watchChanges();
 
   QWidget& controls_;
   Messages& messages_;
   ProfileStore profile_;
   std::function<void()> saved_;
   UnsavedChanges unsaved_{messages_};
+  ChangeRecord record_{profile_, messages_};
 };
 
 }  // namespace brakvell

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <QSet>
+
 namespace brakvell {
 
 namespace {
@@ -413,6 +415,35 @@ QByteArrayView unquotedValue(QByteArrayView value) {
 
 bool isProfileText(const QByteArray& bytes) {
   return !bytes.contains('\0') && ProfileDocument(bytes).holdsSection();
+}
+
+// The first section of a name holds its keys for value(); a later one of that name adds none.
+std::vector<ProfileDocument::KeyName> ProfileDocument::keyNames() const {
+  std::vector<KeyName> names;
+  if (utf16_) return names;
+  QSet<QByteArray> sections, keys;
+  QByteArray section;
+  bool counted = false;  // the keys of this header are value()'s
+  const QByteArrayView bytes(bytes_);
+  for (qsizetype pos = start_; pos < bytes.size();) {
+    const qsizetype end = lineEnd(bytes, pos);
+    const QByteArrayView line = bytes.sliced(pos, end - pos);
+    pos = nextLine(bytes, end);
+    if (const auto header = headerName(line)) {
+      section = header->toByteArray();
+      counted = !sections.contains(section.toLower());
+      sections.insert(section.toLower());
+      continue;
+    }
+    if (!counted) continue;
+    const auto key = keyName(line);
+    if (!key || key->isEmpty()) continue;
+    const QByteArray name = section.toLower() + '\n' + key->toByteArray().toLower();
+    if (keys.contains(name)) continue;
+    keys.insert(name);
+    names.push_back({section, key->toByteArray()});
+  }
+  return names;
 }
 
 }  // namespace brakvell

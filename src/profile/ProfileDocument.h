@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <vector>
 
 namespace brakvell {
 
@@ -33,6 +34,13 @@ class ProfileDocument {
   bool holdsSection(QByteArrayView section) const { return locate(section, {}, false).section; }
 
   const QByteArray& bytes() const { return bytes_; }
+
+  // Every section and key name in the file's order, as value() finds them: a name that a
+  // section or key before it already has (letter case aside) is left out.
+  struct KeyName {
+    QByteArray section, key;
+  };
+  std::vector<KeyName> keyNames() const;
 
  private:
   struct Location {

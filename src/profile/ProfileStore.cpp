@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace brakvell {
 
@@ -78,6 +79,13 @@ struct Edit {
   QByteArray original;
   ProfileDocument document;
   bool dirty = false;
+  // The keys written, each once with its value before, for the change observer.
+  struct Written {
+    QByteArray section, key;
+    std::optional<QByteArray> before;
+  };
+  std::vector<Written> written;
+  QSet<QByteArray> writtenNames;  // their names, letter case folded
 
   Edit(const QString& file, const QString& resolvedPath, const QString& fileKey, FileRead read)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
@@ -96,6 +104,19 @@ struct Edit {
         break;
     }
     document = ProfileDocument(original);
+  }
+
+  // Keeps the key's value before the reaction's first write to it.
+  void noteWrite(const QByteArray& section, const QByteArray& key) {
+    const QByteArray name = (section + '\n' + key).toLower();
+    if (writtenNames.contains(name)) return;
+    writtenNames.insert(name);
+    const auto value = document.value(section, key);
+    written.push_back({section, key, value ? std::optional(value->toByteArray()) : std::nullopt});
+  }
+  void forgetWritten() {
+    written.clear();
+    writtenNames.clear();
   }
 
   // Why no write to this file can land, or nothing.
@@ -119,6 +140,8 @@ struct ProfileStore::Impl {
   std::vector<WriteFailure> reactionFailures;
   std::vector<WriteFailure> outsideFailures;
   std::function<void(const QString&)> observer;
+  std::function<void(const QString&, const std::vector<KeyChange>&, const QByteArray&)>
+      changeObserver;
   quint64 replacements = 0;
   std::function<QString(const QString&)> folderSync = syncFolder;
   std::function<void(const QString&)> steps;
@@ -203,11 +226,15 @@ struct ProfileStore::Impl {
     for (Edit* edit : candidates) {
       if (!edit->dirty) continue;
       edit->dirty = false;
-      if (!edit->exists || edit->document.bytes() != edit->original) changed.push_back(edit);
+      if (!edit->exists || edit->document.bytes() != edit->original)
+        changed.push_back(edit);
+      else
+        edit->forgetWritten();  // written back as it was
     }
     const auto keepOriginals = [&](size_t from) {
       for (size_t i = from; i < changed.size(); ++i)
         changed[i]->document = ProfileDocument(changed[i]->original);
+      for (Edit* edit : changed) edit->forgetWritten();
     };
     if (depth > 0 && !reactionFailures.empty()) {
       keepOriginals(0);
@@ -234,12 +261,24 @@ struct ProfileStore::Impl {
         for (const Edit* edit : changed) dropEdit(edit);
       return false;
     }
-    // Later reads see the files as they are, also when a folder could not be synced.
+    // Later reads see the files as they are, also when a folder could not be synced. The
+    // changes are told only now that every file is in place: none is put back after this.
+    struct Report {
+      QString file;
+      std::vector<KeyChange> changes;
+      QByteArray bytes;
+    };
+    std::vector<Report> reports;
     for (Edit* edit : changed) {
+      if (changeObserver && !edit->written.empty())
+        reports.push_back({edit->spelled, changesOf(*edit), edit->document.bytes()});
+      edit->forgetWritten();
       edit->original = edit->document.bytes();
       replacedNow(*edit);
     }
     dropRecord(placed, record);
+    for (const Report& report : reports)
+      if (!report.changes.empty()) changeObserver(report.file, report.changes, report.bytes);
     if (!placed.failedAt) return true;
     fail(changed[*placed.failedAt]->spelled, placed.failure);
     return false;
@@ -330,6 +369,19 @@ struct ProfileStore::Impl {
   // Done with: a stale record names files that are new already, which a start passes over.
   static void dropRecord(const Placed& placed, const QString& record) {
     if (placed.recorded) removeProfileFile(record);
+  }
+
+  // The keys written in `edit` whose values now differ from those before, each once, with
+  // the value the edit holds.
+  static std::vector<KeyChange> changesOf(const Edit& edit) {
+    std::vector<KeyChange> changes;
+    for (const Edit::Written& written : edit.written) {
+      const auto now = edit.document.value(written.section, written.key);
+      if (now.has_value() == written.before.has_value() && (!now || *now == *written.before))
+        continue;
+      changes.push_back({fromCodePage(written.section), fromCodePage(written.key), decoded(now)});
+    }
+    return changes;
   }
 
   void replacedNow(Edit& edit) const {
@@ -484,6 +536,7 @@ bool ProfileStore::writeValue(const QString& section, const QString& key, const 
       d->fail(file, *blocked);
       return false;
     }
+    if (d->changeObserver) edit.noteWrite(*sectionBytes, *keyBytes);
     if (edit.document.setValue(*sectionBytes, *keyBytes, *valueBytes)) edit.dirty = true;
     return d->depth > 0 || d->commit({&edit});
   });
@@ -650,6 +703,12 @@ quint64 ProfileStore::replacementCount() const { return d->replacements; }
 
 void ProfileStore::setStepSeam(std::function<void(const QString&)> seam) {
   d->steps = std::move(seam);
+}
+
+void ProfileStore::setChangeObserver(
+    std::function<void(const QString&, const std::vector<KeyChange>&, const QByteArray&)>
+        observer) {
+  d->changeObserver = std::move(observer);
 }
 
 void ProfileStore::setReplaceObserver(std::function<void(const QString&)> observer) {

@@ -34,6 +34,13 @@ struct FilesWriteFailure {
   QStringList notPutBack;  // as the caller spelled them
 };
 
+// A key whose value a committed write changed, and the value the file now holds.
+struct KeyChange {
+  QString section;
+  QString key;
+  QString value;
+};
+
 // A whole file's new bytes.
 struct WholeFile {
   QString path;
@@ -165,6 +172,14 @@ class ProfileStore {
   quint64 replacementCount() const;
   // Called with the resolved path each time a file is replaced (a test seam).
   void setReplaceObserver(std::function<void(const QString& resolvedPath)> observer);
+  // Called once a reaction's files (or a write outside a reaction) are in place, for each
+  // file whose keys changed: the file as first spelled, each key written whose value now
+  // differs from the one before, once, and the file's bytes as written. Whole-file writes
+  // and copies are not reported.
+  void setChangeObserver(
+      std::function<void(const QString& file, const std::vector<KeyChange>& changes,
+                         const QByteArray& bytes)>
+          observer);
   // Replaces the sync of a folder after a file in it was replaced (syncFolder(), which a
   // test seam can wrap or make fail): returns empty, or why the sync failed, which makes
   // the replacement a failed write.

@@ -28,6 +28,7 @@
 #include "loadout/LoadoutEditor.h"
 #include "window/InstalledFonts.h"
 #include "window/SavedSign.h"
+#include "window/MyChanges.h"
 #include "window/SettingsBackup.h"
 #include "window/StartupSequence.h"
 #include "window/WindowContents.h"
@@ -215,7 +216,9 @@ void Form1::buildControls() {
   QHash<QString, QWidget*> frames;
   std::vector<std::pair<int, QWidget*>> focusOrder{{0, tabs}};
   for (const ControlSpec& row : windowContents(currentLanguage())) {
-    QWidget* container = row.frame.isEmpty() ? pages[row.page] : frames.value(row.frame);
+    QWidget* container = row.page == kTabRow   ? tabs
+                         : row.frame.isEmpty() ? pages[row.page]
+                                               : frames.value(row.frame);
     Q_ASSERT_X(container, "Form1::buildControls", qPrintable(row.name));
     QWidget* control = makeControl(row, container);
     control->setObjectName(row.name);
@@ -238,6 +241,7 @@ void Form1::buildControls() {
   std::sort(focusOrder.begin(), focusOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   buildLanguageSwitch();
+  buildMyChanges();
   focusOrder.emplace_back(focusOrder.back().first + 1, tabs->cornerWidget());
   for (size_t i = 1; i < focusOrder.size(); ++i)
     setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
@@ -251,6 +255,12 @@ void Form1::buildLanguageSwitch() {
   button->setObjectName("languageSwitch");
   tabs->setCornerWidget(button, Qt::TopRightCorner);
   connect(button, &QToolButton::clicked, this, &Form1::switchLanguage);
+}
+
+// The player's own changes to the settings, in a dialog of their own.
+void Form1::buildMyChanges() {
+  connect(control<QPushButton>("MyChangesButton"), &QPushButton::clicked, this,
+          [this] { showMyChanges(context_, this); });
 }
 
 void Form1::switchLanguage() {
@@ -267,7 +277,7 @@ void Form1::placePageControls() {
   auto* tabs = control<QTabWidget>("SSTab1");
   pageOffset_ = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
   for (const ControlSpec& row : windowContents(currentLanguage()))
-    if (row.frame.isEmpty())
+    if (row.frame.isEmpty() && row.page != kTabRow)
       control<QWidget>(row.name)->move(pixelGeometry(row, pageOffset_).topLeft());
   // Their texts change again only with the language, which fits them anew.
   pagesFitted_.assign(size_t(tabs->count()), false);

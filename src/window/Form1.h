@@ -65,6 +65,7 @@ class Form1 : public QWidget {
  private:
   void buildControls();
   void buildLanguageSwitch();
+  void buildMyChanges();
   void placePageControls();
   void fitPage(int page);
   // The fonts of the window's language, on the window and the controls with fonts of their

@@ -4,6 +4,7 @@
 
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
+#include "window/SettingsDifferences.h"
 
 namespace brakvell {
 
@@ -20,12 +21,33 @@ bool SettingsBackup::makeIfMissing(bool* busy) {
   return context_.profile().copyFile(kStartUpSettingsFile, kSettingsBackup, nullptr, busy);
 }
 
-// No question and no refresh: later reactions read the restored file afresh. A failed
-// copy leaves the settings file as it was, and the user is told so.
+// No refresh: later reactions read the restored file afresh. A failed copy leaves the
+// settings file as it was, and the user is told so.
 void SettingsBackup::restorePressed() {
-  if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile))
+  if (!lookBeforeRestore()) return;
+  if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile)) {
     context_.messages().show(tr("出错"),
                              tr("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
+    return;
+  }
+  context_.record().noteRestore();
+}
+
+// A backup that cannot be read is the copy's to report.
+bool SettingsBackup::lookBeforeRestore() {
+  const FileRead backup = context_.profile().readFile(kSettingsBackup);
+  if (backup.kind != FileRead::Kind::Read) return true;
+  const FileRead now = context_.profile().readFile(kStartUpSettingsFile);
+  const std::vector<SettingDifference> differences = settingsDifferences(now.bytes, backup.bytes);
+  if (differences.empty()) {
+    context_.messages().show(tr("提示"), tr("设置与备份basic.baa中的相同，没有需要恢复的。"));
+    return false;
+  }
+  DifferencesDialog dialog(
+      tr("恢复默认设置"), tr("恢复默认设置将把以下设置改回备份basic.baa中的值："), tr("恢复后的值"),
+      tr("恢复"), differences, context_.control<QPushButton>(QStringLiteral("Command1"))->window());
+  dialog.setObjectName(QStringLiteral("RestoreDefaultsDialog"));
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace brakvell

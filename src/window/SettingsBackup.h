@@ -20,6 +20,9 @@ class SettingsBackup {
 
  private:
   void restorePressed();
+  // What the restore would change, in a dialog before it: false when nothing would change
+  // (the player is told) or the player cancels.
+  bool lookBeforeRestore();
 
   EditorContext& context_;
 };

@@ -12,6 +12,7 @@
 #include "equipment/FatigueSwitch.h"
 #include "profile/VirtualStore.h"
 #include "window/NoGameFolder.h"
+#include "window/SettingNames.h"
 #include "window/SettingsBackup.h"
 
 namespace brakvell {
@@ -58,7 +59,20 @@ std::optional<StartupSequence::Notices> StartupSequence::prepare() {
     return std::nullopt;
   }
   if (!makeBackup()) return std::nullopt;
+  if (const std::optional<QString> replaced = openChangeRecord()) notices << *replaced;
   return notices;
+}
+
+std::optional<QString> StartupSequence::openChangeRecord() {
+  ChangeRecord& record = context_.record();
+  record.setNamer([](const QString& section, const QString& key) {
+    return SettingNames::name(section, key, false);
+  });
+  record.open(QDir::currentPath());
+  if (!record.settingsReplaced()) return std::nullopt;
+  // clang-format off
+  return tr("设置文件basic.cfg在本程序上次修改之后被其他程序替换或更改过（例如安装或卸载了模组，或游戏更新了）。你的修改可以在“我的修改”中重新应用。");
+  // clang-format on
 }
 
 // In a protected game folder the game reads the copies Windows keeps of its files, and so

@@ -42,6 +42,9 @@ class StartupSequence {
   // The game folder's copies in a protected folder: the notice that they are in use, if so.
   std::optional<QString> useGameFolderCopies();
   void removeLeftovers();
+  // Opens the game folder's change record, before anything is written: the notice that
+  // another program replaced the settings since the editor's last write, if so.
+  std::optional<QString> openChangeRecord();
   bool makeBackup();
   // The one place a notice is shown.
   void showNotice(const QString& text);

@@ -186,6 +186,10 @@ std::vector<ControlSpec> buildContents() {
       {"Label12", K::Label, 3, "", QT_TRANSLATE_NOOP("Form1", "BRAKVELL 开发组"),
        {}, 5640, 4320, 1455, 375, 25},
       {"Label13", K::Label, 3, "", "2007-6-11", {}, 6240, 4800, 975, 255, 26},
+
+      // The tab row, left of the language switch; before it in the tab order.
+      {"MyChangesButton", K::Button, kTabRow, "", QT_TRANSLATE_NOOP("Form1", "我的修改…"), {},
+       5250, 0, 1350, 300, 87},
   };
   // clang-format on
 }

@@ -63,6 +63,9 @@ struct ControlSpec {
 };
 
 constexpr int kTwipsPerPixel = 15;
+// The page of a control that lies in the tab row, beside the language switch, on every
+// page: placed from the tab control's corner.
+constexpr int kTabRow = -1;
 
 const QStringList& pageCaptions();
 const std::vector<ControlSpec>& windowContents();

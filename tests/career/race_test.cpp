@@ -109,14 +109,18 @@ TEST_P(GameSavesMeanwhile, TheGamesSaveSurvivesWholeAndTheRecordIsReadAgain) {
   gameSavesBefore(window.careerFolder("Kaleun") + "/" + c.during);
   test::replaceText(window.control<QLineEdit>("Text5"), "4321");
 
-  if (c.restore)
+  if (c.restore) {
+    window.messages.answerNext(SaveAnswer::Discard);  // the renown typed goes with the restore
     restoreNewest();
-  else
+  } else {
     test::click(window.control<QPushButton>("Command4"));
+  }
 
   ASSERT_TRUE(saved) << "the game never saved";
-  EXPECT_EQ(window.messages.take(), std::vector<Message>{c.restore ? test::kGameSavedDuringRestore
-                                                                   : test::kGameSavedDuringSave});
+  const std::vector<Message> expected =
+      c.restore ? std::vector<Message>{test::kUnsavedQuestion, test::kGameSavedDuringRestore}
+                : std::vector<Message>{test::kGameSavedDuringSave};
+  EXPECT_EQ(window.messages.take(), expected);
   EXPECT_EQ(readBytes(careers()), c.gameWritesCareers ? gameCareers : oldCareers);
   EXPECT_EQ(readBytes(patrols()), gamePatrols);
   EXPECT_EQ(leftBeside(), QStringList({"careers.cfg", "patrols.cfg"}));

@@ -26,6 +26,7 @@
 #include "profile/ProfileStore.h"
 #include "support/ExpectedMessages.h"
 #include "support/LoadoutWindow.h"
+#include "support/ModalDialogs.h"
 #include "support/SafetyWindow.h"
 #include "support/StartupWatch.h"
 #include "support/Unprivileged.h"
@@ -201,7 +202,8 @@ void fatigueSwitchedOff(SafetyWindow& window) {
 }
 
 int pressCommand1(SafetyWindow& window, Shown& shown) {
-  press(window, "Command1");
+  // 恢复 in the look before the restore, when the backup could be read for it.
+  test::restoreDefaults(window.control<QPushButton>("Command1"));
   return took(window, shown);
 }
 
@@ -674,10 +676,14 @@ TEST_P(FaultMatrix, GivesItsMessageChangesNoFileAndTheActionWorksWithoutTheFault
         << "with the fault removed";
   }
 
-  // The program goes on, and the same action works now.
+  // The program goes on, and the same action works now. A restore that worked in the copy
+  // left nothing to restore, which the look before it says.
+  const Shown again = row.act == pressCommand1 && settingsAreTheBackup(window)
+                          ? Shown{test::kNothingToRestore}
+                          : Shown{};
   Shown shown;
   EXPECT_EQ(row.act(window, shown), 0);
-  EXPECT_EQ(shown, Shown{});
+  EXPECT_EQ(shown, again);
   EXPECT_TRUE(row.worked(window)) << "the action did not work without the fault";
 }
 

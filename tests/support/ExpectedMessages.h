@@ -105,5 +105,19 @@ inline const Message kGameSavedDuringSave{
     QStringLiteral("保存时存档被游戏或其他程序修改，修改未保存，已重新读取，请重新输入修改。")};
 inline const Message kGameSavedDuringRestore{
     kNoticeTitle, QStringLiteral("恢复时存档被游戏或其他程序修改，存档未恢复，已重新读取。")};
+// The player's change record: the restore with nothing to restore, the start after another
+// program replaced the settings, a record that could not be written (naming its file and why).
+inline const Message kNothingToRestore{
+    kNoticeTitle, QStringLiteral("设置与备份basic.baa中的相同，没有需要恢复的。")};
+inline const Message kSettingsReplaced{
+    kNoticeTitle,
+    QStringLiteral(
+        "设置文件basic.cfg在本程序上次修改之后被其他程序替换或更改过（例如安装或卸载了模组"
+        "，或游戏更新了）。你的修改可以在“我的修改”中重新应用。")};
+inline Message recordNotWritten(const QString& file, const QString& reason) {
+  return {kNoticeTitle,
+          QStringLiteral("设置已写入，但修改记录无法保存（我的修改中不会列出这次的修改）：\n") +
+              file + u'\n' + reason};
+}
 
 }  // namespace brakvell::test

@@ -18,6 +18,7 @@
 #include <unistd.h>
 #endif
 
+#include "support/ModalDialogs.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 
@@ -73,16 +74,6 @@ QString differences(const FileTree& expected, const FileTree& actual) {
 #ifndef Q_OS_WIN
 namespace {
 
-// Keeps a window from painting: the events that would paint it never arrive.
-class NoPainting : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater ||
-           type == QEvent::Expose;
-  }
-};
-
 int failedParts() {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   if (!test) return 0;
@@ -106,8 +97,7 @@ ChildRun runUnprivilegedCopy(const std::function<int(std::vector<Message>& shown
   ChildRun run;
   run.result = runUnprivileged([&] {
     ::close(ends[0]);
-    NoPainting noPainting;
-    qApp->installEventFilter(&noPainting);
+    const NoPainting noPainting;
     const int failedBefore = failedParts();
     std::vector<Message> shown;
     const int result = body(shown);

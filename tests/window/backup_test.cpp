@@ -1,12 +1,15 @@
 // Command1 "恢复默认设置": the settings backup copied back over the settings file.
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "app/ChangeRecord.h"
 #include "app/ChoiceWidgets.h"
 #include "support/ExpectedMessages.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -55,7 +58,7 @@ TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
   test::chooseText(tubeTypeList, "T V (g7es)");
   ASSERT_EQ(form.context().profile().readValue("SUBMARINE_AMMO3", "ForeTube00", kSettings), "6");
 
-  test::click(restoreButton);
+  EXPECT_TRUE(test::restoreDefaults(restoreButton));
 
   EXPECT_EQ(game.settings(), kFirstSettings);
   EXPECT_EQ(tubeTypeList->shownText(), "T V (g7es)");
@@ -68,7 +71,7 @@ TEST_F(Restore, ChangesNoControlUntilTheNextStart) {
   test::click(fatigueOffBox);
   ASSERT_NE(game.settings(), kFirstSettings);
 
-  test::click(restoreButton);
+  EXPECT_TRUE(test::restoreDefaults(restoreButton));
 
   EXPECT_EQ(game.settings(), kFirstSettings);
   EXPECT_TRUE(fatigueOffBox->isChecked());
@@ -93,10 +96,15 @@ TEST_P(RestoreFails, ReportsAndKeepsTheSettings) {
   ASSERT_TRUE(form.context().profile().writeValue("SUBMARINE_AMMO3", "ForeTube00", "7", kSettings));
   const QByteArray changed = game.settings();
   test::shareWithOthers(game.root());
+  // The change record, which the player writes too.
+  ASSERT_TRUE(QDir().mkpath(ChangeRecord::folder()));
+  test::shareWithOthers(ChangeRecord::folder());
   GetParam().prepare(game);
 
   const auto pressCommand1 = [&] {
-    test::click(restoreButton);
+    // A deleted backup is the copy's to report, without the look before it.
+    const test::NoPainting noPainting;
+    test::restoreDefaults(restoreButton);
     return messages.take() == std::vector<Message>{kRestoreFailed} ? 0 : 1;
   };
 

@@ -13,6 +13,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "support/ExpectedMessages.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -140,7 +141,7 @@ TEST(Startup, FirstStartBacksUpTheFileBeforeTheFatigueStepWrites) {
   EXPECT_EQ(game.settings(), kSwitchedOff);
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), handTuned);
 
-  test::click(form.control<QPushButton>("Command1"));
+  EXPECT_TRUE(test::restoreDefaults(form.control<QPushButton>("Command1")));
 
   EXPECT_EQ(game.settings(), handTuned);
   EXPECT_EQ(readBytes(game.path("data/cfg/basic.baa")), handTuned);

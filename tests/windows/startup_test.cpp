@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "support/ExpectedMessages.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -87,7 +88,7 @@ TEST_P(BackupWithAttributes, IsWhatCommand1Restores) {
   ASSERT_TRUE(test::startWindow(form, messages));
   EXPECT_EQ(replaced, QStringList{}) << "start-up copies nothing";
 
-  test::click(form.control<QPushButton>("Command1"));
+  EXPECT_TRUE(test::restoreDefaults(form.control<QPushButton>("Command1")));
 
   EXPECT_EQ(replaced, QStringList{"basic.cfg"});
   EXPECT_EQ(game.settings(), kFirstSettings);

@@ -18,6 +18,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "support/ExpectedMessages.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -187,7 +188,7 @@ TEST_P(ProtectedGameWithCopies, TheEditsAndTheRestoreGoIntoTheCopy) {
   EXPECT_EQ(readBytes(game.copy("data/cfg/basic.cfg")), edited);
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), demoSettings());
 
-  test::click(form.control<QPushButton>("Command1"));
+  EXPECT_TRUE(test::restoreDefaults(form.control<QPushButton>("Command1")));
 
   EXPECT_EQ(messages.take(), std::vector<Message>{});
   EXPECT_EQ(readBytes(game.copy("data/cfg/basic.cfg")), backupCopy());
@@ -274,7 +275,7 @@ void expectTheGameFolderUsed(GameWithCopies& game) {
 
   EXPECT_EQ(editAsAPlayer(form), "110") << "the game folder's count";
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), edited);
-  test::click(form.control<QPushButton>("Command1"));
+  EXPECT_TRUE(test::restoreDefaults(form.control<QPushButton>("Command1")));
 
   EXPECT_EQ(messages.take(), std::vector<Message>{});
   EXPECT_EQ(readBytes(game.real("data/cfg/basic.cfg")), demoSettings());

@@ -1,0 +1,206 @@
+#include "app/ChangeRecord.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+#include "app/GameFiles.h"
+#include "app/Messages.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileText.h"
+
+namespace brakvell {
+
+namespace {
+
+const QByteArray kRecordSection = "Record";
+const QByteArray kChangePrefix = "Change";
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// More entries than the settings file has keys is no record of this program's.
+constexpr int kMostEntries = 100000;
+
+// Any spelling of the settings file, relative to the game folder, `\` and `/` alike.
+bool isSettingsFile(const QString& file) {
+  QString spelled = file.toLower().replace(u'\\', u'/');
+  while (spelled.startsWith(u"./")) spelled.remove(0, 2);
+  return spelled == u"data/cfg/basic.cfg";
+}
+
+bool sameKey(const ChangeRecord::Entry& entry, const QString& section, const QString& key) {
+  return !entry.restore && entry.section.compare(section, Qt::CaseInsensitive) == 0 &&
+         entry.key.compare(key, Qt::CaseInsensitive) == 0;
+}
+
+QString valueOf(const ProfileDocument& document, const QByteArray& section, const char* key) {
+  const auto value = document.value(section, key);
+  return value ? fromCodePage(*value) : QString();
+}
+
+// A line `key=value` in code page 936; false when it cannot hold the text.
+bool appendLine(QByteArray& bytes, const char* key, const QString& value) {
+  const auto encoded = toCodePage(value);
+  if (!encoded) return false;
+  bytes += key;
+  bytes += '=';
+  bytes += *encoded;
+  bytes += "\r\n";
+  return true;
+}
+
+}  // namespace
+
+ChangeRecord::ChangeRecord(ProfileStore& profile, Messages& messages)
+    : profile_(profile), messages_(messages) {}
+
+QString ChangeRecord::folder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/change-records");
+}
+
+// Never the folder's path itself: it may hold any character, and a file name none of some.
+QString ChangeRecord::fileFor(const QString& gameFolder) {
+  const QByteArray digest =
+      QCryptographicHash::hash(folderIdentity(gameFolder).toUtf8(), QCryptographicHash::Sha256);
+  return folder() + u'/' + QString::fromLatin1(digest.toHex().left(32)) + QStringLiteral(".ini");
+}
+
+void ChangeRecord::setNamer(std::function<QString(const QString&, const QString&)> namer) {
+  namer_ = std::move(namer);
+}
+
+void ChangeRecord::open(const QString& gameFolder) {
+  file_ = fileFor(gameFolder);
+  entries_.clear();
+  checksum_.clear();
+  unusable_.clear();
+  changed_ = false;
+  const FileRead read = own_.readFile(file_);
+  if (read.kind == FileRead::Kind::Missing) return;
+  if (read.kind != FileRead::Kind::Read) {
+    unusable_ = read.error.isEmpty() ? QStringLiteral("a folder is in the way") : read.error;
+    return;
+  }
+  const ProfileDocument document(read.bytes);
+  if (!isProfileText(read.bytes) || !document.holdsSection(kRecordSection)) {
+    unusable_ = QStringLiteral("the file is no change record");
+    return;
+  }
+  checksum_ = valueOf(document, kRecordSection, "Checksum");
+  for (int i = 1; i <= kMostEntries; ++i) {
+    const QByteArray section = kChangePrefix + QByteArray::number(i);
+    if (!document.holdsSection(section)) break;
+    Entry entry;
+    entry.time = QDateTime::fromString(valueOf(document, section, "Time"), kTimeFormat);
+    entry.setting = valueOf(document, section, "Setting");
+    entry.restore = valueOf(document, section, "Kind") == u"Restore";
+    entry.section = valueOf(document, section, "Section");
+    entry.key = valueOf(document, section, "Key");
+    entry.value = valueOf(document, section, "Value");
+    if (entry.restore || (!entry.section.isEmpty() && !entry.key.isEmpty()))
+      entries_.push_back(entry);
+  }
+}
+
+bool ChangeRecord::holdsChanges() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const Entry& entry) { return !entry.restore; });
+}
+
+QString ChangeRecord::checksumOf(const QByteArray& bytes) {
+  // A replacement by another program is no attack to withstand: a fast digest does.
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+QString ChangeRecord::settingsChecksum() {
+  const FileRead read = profile_.readFile(kStartUpSettingsFile);
+  return read.kind == FileRead::Kind::Read ? checksumOf(read.bytes) : QString();
+}
+
+bool ChangeRecord::settingsReplaced() {
+  return holdsChanges() && !checksum_.isEmpty() && settingsChecksum() != checksum_;
+}
+
+void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& changes,
+                        const QByteArray& bytes) {
+  if (!isOpen() || !isSettingsFile(file)) return;
+  checksum_ = checksumOf(bytes);
+  checksumKnown_ = true;
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const KeyChange& change : changes) {
+    std::erase_if(entries_,
+                  [&](const Entry& entry) { return sameKey(entry, change.section, change.key); });
+    entries_.push_back({now, namer_ ? namer_(change.section, change.key) : QString(),
+                        change.section, change.key, change.value, false});
+  }
+  changed_ = true;
+}
+
+void ChangeRecord::noteRestore() {
+  if (!isOpen()) return;
+  entries_.clear();
+  entries_.push_back({QDateTime::currentDateTime(), {}, {}, {}, {}, true});
+  changed_ = true;
+  checksumKnown_ = false;  // a copy: read once it is in place
+}
+
+void ChangeRecord::flush() {
+  if (!isOpen() || !changed_) return;
+  changed_ = false;
+  if (!std::exchange(checksumKnown_, false)) checksum_ = settingsChecksum();
+  write();
+}
+
+bool ChangeRecord::clear() {
+  if (!isOpen()) return false;
+  entries_.clear();
+  changed_ = false;
+  return write();
+}
+
+bool ChangeRecord::write() {
+  if (!unusable_.isEmpty()) {
+    tellOnce(unusable_);
+    return false;
+  }
+  QByteArray bytes =
+      "; BRAKVELL: the values this editor wrote to data/cfg/basic.cfg of one game folder, "
+      "the newest per key\r\n";
+  bytes += '[' + kRecordSection + "]\r\n";
+  appendLine(bytes, "Checksum", checksum_);
+  int number = 0;
+  for (const Entry& entry : entries_) {
+    QByteArray lines = '[' + kChangePrefix + QByteArray::number(++number) + "]\r\n";
+    bool whole = appendLine(lines, "Time", entry.time.toString(kTimeFormat));
+    if (entry.restore) {
+      whole = whole && appendLine(lines, "Kind", QStringLiteral("Restore"));
+    } else {
+      if (!entry.setting.isEmpty()) whole = whole && appendLine(lines, "Setting", entry.setting);
+      whole = whole && appendLine(lines, "Section", entry.section) &&
+              appendLine(lines, "Key", entry.key) && appendLine(lines, "Value", entry.value);
+    }
+    if (whole)
+      bytes += lines;
+    else
+      --number;
+  }
+  QString reason;
+  if (!makeFolders(folder())) {
+    reason = QStringLiteral("the folder could not be made");
+  } else if (own_.writeFile(file_, bytes, &reason)) {
+    return true;
+  }
+  tellOnce(reason);
+  return false;
+}
+
+void ChangeRecord::tellOnce(const QString& reason) {
+  if (std::exchange(told_, true)) return;
+  // clang-format off
+  messages_.show(tr("提示"), tr("设置已写入，但修改记录无法保存（我的修改中不会列出这次的修改）：\n%1\n%2")
+                                 .arg(QDir::toNativeSeparators(file_), reason));
+  // clang-format on
+}
+
+}  // namespace brakvell
