@@ -18,6 +18,7 @@ EquipmentDates::EquipmentDates(EditorContext& context)
   context.onChoice(categoryList_, [this] { categoryChosen(); });
   context.onChoice(yearList_, [this] { yearChosen(); });
   context.onClick(changeButton_, [this] { changePressed(); });
+  context.onReread([this] { reread(); });
 }
 
 const EquipmentCategory& EquipmentDates::chosenCategory() const {
@@ -27,6 +28,14 @@ const EquipmentCategory& EquipmentDates::chosenCategory() const {
 void EquipmentDates::categoryChosen() {
   yearList_->setEnabled(true);
   categoryIndex_ = categoryList_->selectedIndex();
+  showNames();
+}
+
+void EquipmentDates::reread() {
+  if (categoryList_->selectedIndex() >= 0) showNames();
+}
+
+void EquipmentDates::showNames() {
   const EquipmentCategory& category = chosenCategory();
   QStringList names = context_.profile().readValues(QLatin1String(category.section),
                                                     nameKeys(category), kSettingsFile);

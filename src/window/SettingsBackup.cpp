@@ -20,12 +20,18 @@ bool SettingsBackup::makeIfMissing(bool* busy) {
   return context_.profile().copyFile(kStartUpSettingsFile, kSettingsBackup, nullptr, busy);
 }
 
-// No question and no refresh: later reactions read the restored file afresh. A failed
-// copy leaves the settings file as it was, and the user is told so.
+// A failed copy leaves the settings file as it was, and the user is told so.
 void SettingsBackup::restorePressed() {
-  if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile))
+  if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile)) {
     context_.messages().show(tr("出错"),
                              tr("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
+    return;
+  }
+  showRestoredSettings();
 }
+
+// Every page shows the restored file, and the gun page's next confirm compares with it:
+// the window's own restore is no change by another program.
+void SettingsBackup::showRestoredSettings() { context_.rereadAll(); }
 
 }  // namespace brakvell

@@ -20,6 +20,7 @@ class SettingsBackup {
 
  private:
   void restorePressed();
+  void showRestoredSettings();
 
   EditorContext& context_;
 };

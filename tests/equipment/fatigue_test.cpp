@@ -129,8 +129,9 @@ TEST_F(FatigueSwitchTest, WithoutTheSectionOnlySwitchingOnWrites) {
                            "SpecificFactor111=0.01\n"));
 }
 
-// As an ordinary user, so that the read-only file refuses the write even on CI (root).
-TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
+// As an ordinary user, so that the read-only file refuses the write even on CI (root). The
+// file still has fatigue on: Check1 goes back to unchecked, its reaction not run again.
+TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1ShowsTheFileAgain) {
   test::shareWithOthers(window.game.root());
   ASSERT_TRUE(QFile::setPermissions(window.game.settingsPath(),
                                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -138,8 +139,9 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
 
   const auto clickCheck1 = [&] {
     test::click(fatigueOffBox);
-    if (!fatigueOffBox->isChecked()) return 1;
-    return window.messages.take() == expected ? 0 : 2;
+    if (fatigueOffBox->isChecked()) return 1;
+    if (window.messages.take() != expected) return 2;
+    return window.replacements == 0 ? 0 : 3;
   };
 
   // Shown before the fork: the child takes events but paints nothing.

@@ -17,7 +17,9 @@ namespace {
 using test::Message;
 using test::readBytes;
 
-const Message kChanged{"提示", "存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"};
+// Of the settings file, not of a save.
+const Message kChanged{"提示",
+                       "设置文件已被游戏或其他程序修改，已重新读取，请重新输入要修改的数值。"};
 using test::kCountRefused;
 using test::kNotANumber;
 const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4"};
