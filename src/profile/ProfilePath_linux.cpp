@@ -112,10 +112,16 @@ QString resolveProfilePath(const QString& spelled) {
   return matchedProfilePath(text);
 }
 
-std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled) {
+std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled,
+                                                    const QString& foundBefore) {
   const QString asSpelled = normalizedProfilePath(spelled);
   FileRead read = readProfileFile(asSpelled);
   if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
+  // A walk lists a folder for every part spelled in another case, at every read.
+  if (!foundBefore.isEmpty() && foundBefore != asSpelled) {
+    FileRead there = readProfileFile(foundBefore);
+    if (there.kind != FileRead::Kind::Missing) return {foundBefore, std::move(there)};
+  }
   // The folders matched, the file itself is looked for by reading it.
   QString resolved = matchedProfilePath(asSpelled, LastPart::AsSpelled);
   if (resolved != asSpelled) read = readProfileFile(resolved);
