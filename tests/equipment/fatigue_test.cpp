@@ -7,6 +7,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "support/ExpectedMessages.h"
+#include "support/HeldFiles.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
@@ -148,6 +149,21 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1ShowsTheFileAgain) {
   window.form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.form));
   EXPECT_EQ(test::runUnprivileged(clickCheck1), 0);
+  EXPECT_EQ(window.game.settings(), settingsAt(Stage::Before));
+}
+
+// A settings file that another program holds all the while: the in-use message, and Check1
+// shows the file's state again, fatigue on.
+TEST_F(FatigueSwitchTest, AFileHeldByAnotherProgramLeavesCheck1AsTheFileIs) {
+  test::HeldFiles held;
+  held.hold("basic.cfg", FileOperation::Replace);
+
+  test::click(fatigueOffBox);
+
+  const QString inUse = "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
+                        test::kSettingsInMessages + "\r修改未保存，请稍后再试。";
+  EXPECT_EQ(window.messages.take(), std::vector<test::Message>({{test::kErrorTitle, inUse}}));
+  EXPECT_FALSE(fatigueOffBox->isChecked());
   EXPECT_EQ(window.game.settings(), settingsAt(Stage::Before));
 }
 
