@@ -377,6 +377,7 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
   }
   if (!keysIndexed_) indexKeys(keysOf_);
   const QByteArrayView all(bytes_);
+  held.reserve(keys_.entries.size());
   for (const Named& key : keys_.entries) {
     const QByteArrayView line = all.sliced(key.lineBegin, key.lineEnd - key.lineBegin);
     const QByteArrayView value = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));

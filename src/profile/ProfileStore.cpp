@@ -378,8 +378,10 @@ QList<std::pair<QString, QString>> ProfileStore::heldValues(const QString& secti
   NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return held;
   d->withEdit(file, [&](Edit& edit) {
-    for (const auto& [name, value] :
-         edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size())))
+    const auto found =
+        edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size()));
+    held.reserve(qsizetype(found.size()));
+    for (const auto& [name, value] : found)
       held.emplace_back(fromCodePage(name), fromCodePage(value));
     return true;
   });

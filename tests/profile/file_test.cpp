@@ -70,7 +70,13 @@ TEST_F(Files, AFileFoundInAnotherCaseStaysFoundUntilItGoes) {
   EXPECT_TRUE(store.writeValue("S", "k", "again", "var/B.cfg"));
   EXPECT_EQ(readBytes(game.path("Var/b.cfg")), "[S]\r\nk=again\r\n");
 
+  // Nor does one spelled exactly as asked.
+  writeBytes(game.path("var/B.cfg"), "[S]\r\nk=exact\r\n");
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "again");
+
   ASSERT_TRUE(QFile::remove(game.path("Var/b.cfg")));
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "exact");
+  ASSERT_TRUE(QDir(game.path("var")).removeRecursively());
   EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "closer");
   // A folder renamed to another case is matched again.
   ASSERT_TRUE(QDir(game.root()).rename("Var", "VAR"));
