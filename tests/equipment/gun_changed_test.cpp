@@ -18,8 +18,7 @@ using test::Message;
 using test::readBytes;
 
 // Of the settings file, not of a save.
-const Message kChanged{"提示",
-                       "设置文件已被游戏或其他程序修改，已重新读取，请重新输入要修改的数值。"};
+const Message& kChanged = test::kSettingsChangedOnDisk;
 using test::kCountRefused;
 using test::kNotANumber;
 const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4"};
