@@ -196,6 +196,10 @@
         <source>存档已被游戏或其他程序修改，已重新读取，请重新输入修改。</source>
         <translation>The game or another program has changed these values in the file. They have been read again: please make your changes again.</translation>
     </message>
+    <message>
+        <source>设置文件已被游戏或其他程序修改，已重新读取，请重新输入要修改的数值。</source>
+        <translation>The game or another program has changed the settings file. It has been read again: please enter the values to change again.</translation>
+    </message>
 </context>
 <context>
     <name>EditorContext</name>

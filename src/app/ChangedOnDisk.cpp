@@ -35,4 +35,10 @@ void showChangedOnDisk(Messages& messages) {
                 ChangedOnDisk::tr("存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"));
 }
 
+void showSettingsChangedOnDisk(Messages& messages) {
+  messages.show(
+      ChangedOnDisk::tr("提示"),
+      ChangedOnDisk::tr("设置文件已被游戏或其他程序修改，已重新读取，请重新输入要修改的数值。"));
+}
+
 }  // namespace brakvell

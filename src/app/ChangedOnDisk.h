@@ -19,7 +19,8 @@ bool changedOnDisk(ProfileStore& profile, const QString& section, const QStringL
                    const QStringList& shown, const QString& file, bool shownSection = false);
 
 // Tells the player that the save was refused for that, and that the view shows the values
-// read afresh.
+// read afresh: of a career save, and of the settings file.
 void showChangedOnDisk(Messages& messages);
+void showSettingsChangedOnDisk(Messages& messages);
 
 }  // namespace brakvell

@@ -28,18 +28,36 @@ void EditorContext::missingControl(const QString& name, const char* type) const 
          other ? ", it is a " : "", other ? other->metaObject()->className() : "");
 }
 
-void EditorContext::react(const std::function<void()>& reaction) {
+bool EditorContext::react(const std::function<void()>& reaction) {
   const quint64 replacedBefore = profile_.replacementCount();
   profile_.beginReaction();
   reaction();
   std::vector<WriteFailure> reactionFailures = profile_.endReaction();
-  if (profile_.inReaction()) return;  // a nested reaction: the outermost one reports
+  if (profile_.inReaction()) return true;  // a nested reaction: the outermost one reports
+  const bool wrote = reactionFailures.empty();
   // Writes made outside any reaction fail silently otherwise; they come first.
   std::vector<WriteFailure> failures = profile_.takeFailures();
   failures.insert(failures.end(), reactionFailures.begin(), reactionFailures.end());
   reportFailures(failures);
   record_.flush();
   if (failures.empty() && profile_.replacementCount() != replacedBefore && saved_) saved_();
+  return wrote;
+}
+
+// After the message: what the failed reaction showed is not in the file.
+void EditorContext::reactOrShowAgain(const std::function<void()>& reaction,
+                                     const std::function<void()>& afterFailure) {
+  if (!react(reaction) && afterFailure) react(afterFailure);
+}
+
+void EditorContext::onReread(std::function<void()> reread) {
+  rereads_.push_back(std::move(reread));
+}
+
+void EditorContext::rereadAll() {
+  react([this] {
+    for (const auto& reread : rereads_) reread();
+  });
 }
 
 // What each reaction changed in the settings file joins the record, once it is in place.
@@ -94,16 +112,20 @@ QString EditorContext::inUseLine(const QString& file) {
 }
 
 // The window is each connection's context: no reaction runs once it is gone.
-void EditorContext::onChoice(ChoiceCombo* combo, std::function<void()> reaction) {
-  QObject::connect(combo, &ChoiceCombo::chosen, &controls_, [this, reaction] { react(reaction); });
+void EditorContext::onChoice(ChoiceCombo* combo, std::function<void()> reaction,
+                             std::function<void()> afterFailure) {
+  QObject::connect(combo, &ChoiceCombo::chosen, &controls_,
+                   [this, reaction, afterFailure] { reactOrShowAgain(reaction, afterFailure); });
 }
 
 void EditorContext::onChoice(ChoiceList* list, std::function<void()> reaction) {
   QObject::connect(list, &ChoiceList::chosen, &controls_, [this, reaction] { react(reaction); });
 }
 
-void EditorContext::onChoice(ChoiceCheck* check, std::function<void()> reaction) {
-  QObject::connect(check, &ChoiceCheck::chosen, &controls_, [this, reaction] { react(reaction); });
+void EditorContext::onChoice(ChoiceCheck* check, std::function<void()> reaction,
+                             std::function<void()> afterFailure) {
+  QObject::connect(check, &ChoiceCheck::chosen, &controls_,
+                   [this, reaction, afterFailure] { reactOrShowAgain(reaction, afterFailure); });
 }
 
 void EditorContext::onClick(QAbstractButton* button, std::function<void()> reaction) {

@@ -48,15 +48,26 @@ class EditorContext {
 
   // Runs `reaction` as one reaction of the program: one profile edit, committed at its
   // end (nested reactions share it), and a failed write reported in one message box.
-  void react(const std::function<void()>& reaction);
+  // False when the outermost reaction's writes failed (a nested one always returns true).
+  bool react(const std::function<void()>& reaction);
   // Called after a reaction that wrote every file it meant to, and wrote at least one.
   void onSaved(std::function<void()> saved);
 
-  // Wire a control's reaction; each runs through react().
-  void onChoice(ChoiceCombo* combo, std::function<void()> reaction);
+  // Wire a control's reaction; each runs through react(). `afterFailure`, when given, runs
+  // (as a reaction of its own) after the reaction's writes failed: the control that was
+  // changed shows the file's value again, without writing.
+  void onChoice(ChoiceCombo* combo, std::function<void()> reaction,
+                std::function<void()> afterFailure = {});
   void onChoice(ChoiceList* list, std::function<void()> reaction);
-  void onChoice(ChoiceCheck* check, std::function<void()> reaction);
+  void onChoice(ChoiceCheck* check, std::function<void()> reaction,
+                std::function<void()> afterFailure = {});
   void onClick(QAbstractButton* button, std::function<void()> reaction);
+
+  // An editor's re-read: its controls show again what the files now hold, writing nothing.
+  // rereadAll() runs every one, in the order they were added, as one reaction: after the
+  // settings file was replaced as a whole (the restore).
+  void onReread(std::function<void()> reread);
+  void rereadAll();
 
   // The line added to a write failure's message when the system refused the file (its
   // text is the platform's: EditorContext_win.cpp, EditorContext_posix.cpp), and
@@ -70,6 +81,9 @@ class EditorContext {
   [[noreturn]] void missingControl(const QString& name, const char* type) const;
   void reportFailures(const std::vector<WriteFailure>& failures);
   void watchChanges();
+  // Runs `reaction`, and `afterFailure` when its writes failed.
+  void reactOrShowAgain(const std::function<void()>& reaction,
+                        const std::function<void()>& afterFailure);
 
   QWidget& controls_;
   Messages& messages_;
@@ -77,6 +91,7 @@ class EditorContext {
   std::function<void()> saved_;
   UnsavedChanges unsaved_{messages_};
   ChangeRecord record_{profile_, messages_};
+  std::vector<std::function<void()>> rereads_;
 };
 
 }  // namespace brakvell

@@ -2,6 +2,11 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/ChoiceWidgets.h"
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
@@ -18,6 +23,7 @@ EquipmentDates::EquipmentDates(EditorContext& context)
   context.onChoice(categoryList_, [this] { categoryChosen(); });
   context.onChoice(yearList_, [this] { yearChosen(); });
   context.onClick(changeButton_, [this] { changePressed(); });
+  context.onReread([this] { reread(); });
 }
 
 const EquipmentCategory& EquipmentDates::chosenCategory() const {
@@ -27,10 +33,26 @@ const EquipmentCategory& EquipmentDates::chosenCategory() const {
 void EquipmentDates::categoryChosen() {
   yearList_->setEnabled(true);
   categoryIndex_ = categoryList_->selectedIndex();
+  showNames();
+}
+
+void EquipmentDates::reread() {
+  if (categoryList_->selectedIndex() >= 0) showNames();
+}
+
+// A section holds few of its category's 110 name keys: it is read once for those it holds,
+// which are shown in list order.
+void EquipmentDates::showNames() {
   const EquipmentCategory& category = chosenCategory();
-  QStringList names = context_.profile().readValues(QLatin1String(category.section),
-                                                    nameKeys(category), kSettingsFile);
-  names.removeAll(QString());
+  std::vector<std::pair<int, QString>> named;  // position in nameKeys(), value
+  for (auto& [key, value] :
+       context_.profile().heldValues(QLatin1String(category.section), kSettingsFile))
+    if (const std::optional<int> position = namePosition(category, key))
+      named.emplace_back(*position, std::move(value));
+  std::sort(named.begin(), named.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList names;
+  for (auto& entry : named) names.append(std::move(entry.second));
   nameList_->setEntries(names);  // the list shows this category alone
 }
 

@@ -14,8 +14,12 @@ class EquipmentDates {
  public:
   explicit EquipmentDates(EditorContext& context);
 
+  // List1 shows again the names the settings file holds for the category chosen last.
+  void reread();
+
  private:
   void categoryChosen();
+  void showNames();
   void yearChosen();
   void changePressed();
   const EquipmentCategory& chosenCategory() const;

@@ -74,13 +74,29 @@ const FatigueTable& fatigueOn() {
 
 FatigueSwitch::FatigueSwitch(EditorContext& context)
     : context_(context), fatigueOffBox_(context.control<ChoiceCheck>(QStringLiteral("Check1"))) {
-  context_.onChoice(fatigueOffBox_, [this] { fatigueChosen(); });
+  // A failed write leaves the box as the file is, else as it was before the click.
+  context_.onChoice(
+      fatigueOffBox_, [this] { fatigueChosen(); },
+      [this] {
+        fatigueOffBox_->setChecked(storedOff(kSettingsFile).value_or(!fatigueOffBox_->isChecked()));
+      });
+  context_.onReread([this] { reread(); });
+}
+
+std::optional<bool> FatigueSwitch::storedOff(const QString& file) {
+  const auto value =
+      toNumber(context_.profile().readValue(kSection, QStringLiteral("SpecificFactor60"), file));
+  if (!value) return std::nullopt;
+  return *value != -0.1;
 }
 
 void FatigueSwitch::setFromSettings() {
-  const auto value = toNumber(context_.profile().readValue(
-      kSection, QStringLiteral("SpecificFactor60"), kStartUpSettingsFile));
-  if (value) fatigueOffBox_->setCheckedFromCode(*value != -0.1);
+  if (const auto off = storedOff(kStartUpSettingsFile)) fatigueOffBox_->setCheckedFromCode(*off);
+}
+
+// setChecked(), unlike a click, runs no reaction.
+void FatigueSwitch::reread() {
+  if (const auto off = storedOff(kSettingsFile)) fatigueOffBox_->setChecked(*off);
 }
 
 // Each present-test reads just before its write, so it sees the earlier steps' writes

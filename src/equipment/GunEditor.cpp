@@ -62,9 +62,12 @@ GunEditor::GunEditor(EditorContext& context)
     countBoxes_[i]->installEventFilter(this);
   }
   context.onChoice(gunList_, [this] { gunChosen(); });
-  context.onChoice(yearList_, [this] { yearChosen(); });
-  context.onChoice(monthList_, [this] { monthChosen(); });
+  context.onChoice(
+      yearList_, [this] { yearChosen(); }, [this] { showDate(); });
+  context.onChoice(
+      monthList_, [this] { monthChosen(); }, [this] { showDate(); });
   context.onClick(confirmButton_, [this] { confirmPressed(); });
+  context.onReread([this] { reread(); });
   keepTypedCounts();
 }
 
@@ -143,6 +146,20 @@ void GunEditor::showStored(ChoiceCombo* combo, std::optional<int> index, bool ma
   combo->selectFromCode(index.value_or(0));
 }
 
+void GunEditor::reread() {
+  if (gunList_->selectedIndex() < 0) return;
+  showDate();
+  showCounts();
+}
+
+// setCurrentIndex(), unlike a choice, runs no reaction.
+void GunEditor::showDate() {
+  const QString year = read("Year");
+  const bool yearIsNumber = toNumber(year).has_value();
+  yearList_->setCurrentIndex(yearIsNumber ? yearPosition(year).value_or(0) : -1);
+  monthList_->setCurrentIndex(monthPosition(read("Month")).value_or(0));
+}
+
 void GunEditor::showCounts() {
   readCounts();
   for (size_t i = 0; i < kAmmoTypes.size(); ++i) {
@@ -193,7 +210,7 @@ void GunEditor::confirmPressed() {
   if (std::find(accepted.begin(), accepted.end(), true) == accepted.end()) return;
   if (changedOnDisk(context_.profile(), section(), countKeys(), shownCounts_, kSettingsFile)) {
     showCounts();
-    showChangedOnDisk(context_.messages());
+    showSettingsChangedOnDisk(context_.messages());
     return;
   }
   for (size_t i = 0; i < kAmmoTypes.size(); ++i)

@@ -31,6 +31,10 @@ class GunEditor : public QObject {
  public:
   explicit GunEditor(EditorContext& context);
 
+  // Once a gun is chosen: its year, month and counts as the settings file holds them now,
+  // shown without writing; the next confirm compares with these counts.
+  void reread();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +44,8 @@ class GunEditor : public QObject {
   void monthChosen();
   void confirmPressed();
   void showStored(ChoiceCombo* combo, std::optional<int> index, bool mayWrite);
+  // The stored year and month in their lists as the gun choice shows them, writing nothing.
+  void showDate();
   // Reads the gun's counts into their boxes, keeping them as read.
   void showCounts();
   void readCounts();

@@ -46,15 +46,23 @@ LoadoutEditor::LoadoutEditor(EditorContext& context)
       reserveCountList_(context.control<ChoiceCombo>("Combo14")),
       reserve_{reserveSlotList_, reserveTypeList_, kForeResIntern},
       extra_{extraSlotList_, extraTypeList_, kForeResExtra} {
+  // After a failed write the page shows the file again.
+  const auto showFile = [this] { reread(); };
   context.onChoice(classList_, [this] { classChosen(); });
-  context.onChoice(periodList_, [this] { periodChosen(); });
+  context.onChoice(
+      periodList_, [this] { periodChosen(); }, showFile);
   context.onChoice(tubeList_, [this] { tubeChosen(); });
-  context.onChoice(tubeTypeList_, [this] { tubeTypeChosen(); });
+  context.onChoice(
+      tubeTypeList_, [this] { tubeTypeChosen(); }, showFile);
   context.onChoice(reserveSlotList_, [this] { slotChosen(reserve_); });
-  context.onChoice(reserveTypeList_, [this] { slotTypeChosen(reserve_); });
-  context.onChoice(reserveCountList_, [this] { reserveCountChosen(); });
+  context.onChoice(
+      reserveTypeList_, [this] { slotTypeChosen(reserve_); }, showFile);
+  context.onChoice(
+      reserveCountList_, [this] { reserveCountChosen(); }, showFile);
   context.onChoice(extraSlotList_, [this] { slotChosen(extra_); });
-  context.onChoice(extraTypeList_, [this] { slotTypeChosen(extra_); });
+  context.onChoice(
+      extraTypeList_, [this] { slotTypeChosen(extra_); }, showFile);
+  context.onReread(showFile);
 }
 
 void LoadoutEditor::classChosen() {
@@ -67,12 +75,18 @@ void LoadoutEditor::classChosen() {
   reserveTypeList_->setEnabled(false);
   extraTypeList_->setEnabled(false);
   reserveCountList_->setEnabled(false);
-  // Up to eight periods, ending at the first missing year.
+  for (const QString& year : storedPeriods()) periodList_->addEntry(year);
+}
+
+// Up to eight periods, ending at the first missing year.
+QStringList LoadoutEditor::storedPeriods() {
+  QStringList years;
   for (int period = 0; period < 8; ++period) {
     const QString year = read(QStringLiteral("Year") + QString::number(period));
     if (year.isEmpty()) break;
-    periodList_->addEntry(year);
+    years.append(year);
   }
+  return years;
 }
 
 void LoadoutEditor::periodChosen() {
@@ -127,6 +141,58 @@ void LoadoutEditor::slotTypeChosen(StoredTorpedoes& torpedoes) {
   // The slot of the latest slot choice, even when a refilled slot list shows none.
   write(slotKey(torpedoes.keyPrefix, torpedoes.slot),
         typeCode(torpedoes.typeList->selectedIndex()));
+}
+
+void LoadoutEditor::reread() {
+  if (classList_->selectedIndex() < 0) return;
+  const QStringList periods = storedPeriods();
+  const int period = periodList_->selectedIndex();
+  QStringList shown;
+  for (int i = 0; i < periodList_->count(); ++i) shown.append(periodList_->itemText(i));
+  if (shown != periods) {
+    periodList_->clearEntries();
+    for (const QString& year : periods) periodList_->addEntry(year);
+    if (period < periods.size()) periodList_->setCurrentIndex(period);
+  }
+  if (periodList_->selectedIndex() < 0) {
+    // The chosen period is gone: the page as a class choice leaves it.
+    if (period >= 0) {
+      for (ChoiceCombo* list : {tubeList_, reserveSlotList_, extraSlotList_}) list->clearEntries();
+      for (ChoiceCombo* list : {tubeTypeList_, reserveTypeList_, extraTypeList_, reserveCountList_})
+        list->setEnabled(false);
+    }
+    return;
+  }
+  refillKeeping(tubeList_, &LoadoutEditor::fillTubeSlots,
+                countOf(read(QStringLiteral("ForeTubes"))).value_or(0));
+  const std::optional<int> reserveCount = countOf(read(kForeResIntern));
+  if (!chosenClass().fixedReserveCount) showReserveCount(reserveCount);
+  refillKeeping(reserveSlotList_, &LoadoutEditor::fillReserveSlots, reserveCount.value_or(0));
+  refillKeeping(extraSlotList_, &LoadoutEditor::fillExtraSlots,
+                countOf(read(kForeResExtra)).value_or(0));
+  // A type list shows the slot a type choice would write: the tube list's own choice, the
+  // stored torpedoes' latest slot choice.
+  if (tubeList_->selectedIndex() >= 0)
+    showStoredType(tubeTypeList_, kForeTube, tubeList_->selectedIndex());
+  for (const StoredTorpedoes* torpedoes : {&reserve_, &extra_})
+    if (torpedoes->typeList->isEnabled())
+      showStoredType(torpedoes->typeList, torpedoes->keyPrefix, torpedoes->slot);
+}
+
+// setCurrentIndex(), unlike a choice, runs no reaction.
+void LoadoutEditor::showReserveCount(const std::optional<int>& count) {
+  reserveCountList_->setCurrentIndex(count ? reserveCountPosition(*count).value_or(-1) : -1);
+}
+
+void LoadoutEditor::refillKeeping(ChoiceCombo* list, void (LoadoutEditor::*refill)(int),
+                                  int count) {
+  const int selected = list->selectedIndex();
+  (this->*refill)(count);
+  if (selected < list->count()) list->setCurrentIndex(selected);
+}
+
+void LoadoutEditor::showStoredType(ChoiceCombo* typeList, const QString& prefix, int slot) {
+  typeList->setShownText(torpedoName(read(slotKey(prefix, slot))));
 }
 
 void LoadoutEditor::fillTubeSlots(int count) { fill(tubeList_, count, QT_TR_NOOP("第%1鱼雷管")); }

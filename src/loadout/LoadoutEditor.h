@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <map>
+#include <optional>
 
 namespace brakvell {
 
@@ -31,6 +33,11 @@ class LoadoutEditor {
   // The slot lists' entries in the window's language, each list keeping its selection.
   void retranslate();
 
+  // The chosen class's periods, and for the chosen period its slots, reserve count and
+  // the chosen slots' types, as the settings file holds them now; each list keeps its
+  // selection where the file still has it. Runs no reaction and writes nothing.
+  void reread();
+
  private:
   // The reserve and the extra torpedoes: a slot list, a type list, the slot keys' prefix
   // and the slot chosen last.
@@ -48,6 +55,12 @@ class LoadoutEditor {
   void reserveCountChosen();
   void slotChosen(StoredTorpedoes& torpedoes);
   void slotTypeChosen(StoredTorpedoes& torpedoes);
+  // Year0, Year1, … up to the first empty one, at most eight.
+  QStringList storedPeriods();
+  void showReserveCount(const std::optional<int>& count);
+  // Refills `list` by `refill` with `count` entries, keeping its selection when in range.
+  void refillKeeping(ChoiceCombo* list, void (LoadoutEditor::*refill)(int), int count);
+  void showStoredType(ChoiceCombo* typeList, const QString& prefix, int slot);
 
   // Fill a slot list with `count` entries, none selected.
   void fillTubeSlots(int count);

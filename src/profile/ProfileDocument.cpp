@@ -362,6 +362,32 @@ std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
   return unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
 }
 
+// The key index holds each name once, its first key line.
+std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValues(
+    QByteArrayView section) const {
+  std::vector<std::pair<QByteArrayView, QByteArrayView>> held;
+  if (utf16_) return held;
+  // As locate() finds the section, its keys indexed in one scan for the lookups after it.
+  if (keysOf_ < 0 || !sameName(section, keysSection_)) {
+    const qsizetype body = looked_ ? indexedBody(section) : scannedBody(section);
+    looked_ = true;
+    if (body < 0) return held;
+    keysOf_ = body;
+    keysSection_.resize(section.size());
+    std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
+    keysIndexed_ = false;
+  }
+  if (!keysIndexed_) indexKeys(keysOf_);
+  const QByteArrayView all(bytes_);
+  held.reserve(keys_.entries.size());
+  for (const Named& key : keys_.entries) {
+    const QByteArrayView line = all.sliced(key.lineBegin, key.lineEnd - key.lineBegin);
+    const QByteArrayView value = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
+    if (!value.isEmpty()) held.emplace_back(all.sliced(key.name, key.nameSize), value);
+  }
+  return held;
+}
+
 QByteArray ProfileDocument::insertionEnding() const {
   const qsizetype end = lineEnd(bytes_, start_);
   if (end == bytes_.size() || QByteArrayView(bytes_).sliced(end).startsWith("\r\n"))

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace brakvell {
@@ -32,6 +33,10 @@ class ProfileDocument {
 
   // True when a section named `section` is there, found as value() finds it.
   bool holdsSection(QByteArrayView section) const { return locate(section, {}, false).section; }
+
+  // The keys of the first section named `section` whose value() is not empty, each once
+  // (the first of several alike), in file order: each key's name and its value().
+  std::vector<std::pair<QByteArrayView, QByteArrayView>> heldValues(QByteArrayView section) const;
 
   const QByteArray& bytes() const { return bytes_; }
 

@@ -21,7 +21,8 @@ namespace brakvell {
 namespace {
 
 QString inodeFileKey(quint64 device, quint64 inode) {
-  return QStringLiteral("inode:%1:%2").arg(device).arg(inode);
+  // Built at every read: without arg()'s parsing of the pattern.
+  return QLatin1String("inode:") + QString::number(device) + u':' + QString::number(inode);
 }
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

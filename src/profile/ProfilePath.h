@@ -26,7 +26,10 @@ QString absoluteProfilePath(const QString& resolved);
 
 // The file `spelled` names, as resolveProfilePath() finds it, and one read of it: where it
 // is spelled when it is there (the one look-up that costs nothing beyond the read), else
-// where its letter case matches.
-std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled);
+// where its letter case matches. `foundBefore`, where the same spelling was found earlier
+// in another letter case, is read first: while it is there, it still matches, and a file
+// that appears later beside it, even one spelled exactly as asked, does not displace it.
+std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled,
+                                                    const QString& foundBefore = {});
 
 }  // namespace brakvell

@@ -112,8 +112,15 @@ QString resolveProfilePath(const QString& spelled) {
   return matchedProfilePath(text);
 }
 
-std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled) {
+std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled,
+                                                    const QString& foundBefore) {
   const QString asSpelled = normalizedProfilePath(spelled);
+  // A walk lists a folder for every part spelled in another case, at every read; the file
+  // found before is kept while it is there, even beside one spelled as asked that came later.
+  if (!foundBefore.isEmpty() && foundBefore != asSpelled) {
+    FileRead there = readProfileFile(foundBefore);
+    if (there.kind != FileRead::Kind::Missing) return {foundBefore, std::move(there)};
+  }
   FileRead read = readProfileFile(asSpelled);
   if (read.kind != FileRead::Kind::Missing) return {asSpelled, std::move(read)};
   // The folders matched, the file itself is looked for by reading it.

@@ -15,7 +15,8 @@ QString normalizedProfilePath(const QString& spelled) {
 
 QString resolveProfilePath(const QString& spelled) { return normalizedProfilePath(spelled); }
 
-std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled) {
+// The file system matches the letter case itself: nothing to remember.
+std::pair<QString, FileRead> readSpelledProfileFile(const QString& spelled, const QString&) {
   const QString asSpelled = normalizedProfilePath(spelled);
   return {asSpelled, readProfileFile(asSpelled)};
 }

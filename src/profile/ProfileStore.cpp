@@ -146,6 +146,21 @@ struct ProfileStore::Impl {
   std::function<QString(const QString&)> folderSync = syncFolder;
   std::function<void(const QString&)> steps;
   VirtualStorePlacement placement;
+  // Where each placed spelling was last found in another letter case, from reaction to
+  // reaction; a handful of files, bounded all the same.
+  QHash<QString, QString> foundBefore;
+  static constexpr qsizetype kMostRemembered = 64;
+
+  std::pair<QString, FileRead> readSpelled(const QString& file) {
+    const QString placed = placement.placed(file);
+    auto found = readSpelledProfileFile(placed, foundBefore.value(placed));
+    if (found.second.kind != FileRead::Kind::Missing && found.first != placed) {
+      if (foundBefore.size() >= kMostRemembered && !foundBefore.contains(placed))
+        foundBefore.clear();
+      foundBefore.insert(placed, found.first);
+    }
+    return found;
+  }
 
   void step(const QString& name) const {
     if (steps) steps(name);
@@ -177,13 +192,13 @@ struct ProfileStore::Impl {
   template <typename Use>
   auto withEdit(const QString& file, Use use) {
     if (depth == 0) {
-      auto [resolved, read] = readSpelledProfileFile(placement.placed(file));
+      auto [resolved, read] = readSpelled(file);
       Edit edit(file, resolved, {}, std::move(read));
       return use(edit);
     }
     if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
     if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
-    auto [resolved, read] = readSpelledProfileFile(placement.placed(file));
+    auto [resolved, read] = readSpelled(file);
     const bool wasRead = read.kind == FileRead::Kind::Read;
     const QString key = wasRead ? read.key : profileFileKey(resolved);
     Edit* edit = findEdit(resolved, key, wasRead);
@@ -508,6 +523,22 @@ QStringList ProfileStore::readValues(const QString& section, const QStringList& 
     return true;
   });
   return values;
+}
+
+QList<std::pair<QString, QString>> ProfileStore::heldValues(const QString& section,
+                                                            const QString& file) {
+  QList<std::pair<QString, QString>> held;
+  NameBytes sectionBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes)) return held;
+  d->withEdit(file, [&](Edit& edit) {
+    const auto found =
+        edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size()));
+    held.reserve(qsizetype(found.size()));
+    for (const auto& [name, value] : found)
+      held.emplace_back(fromCodePage(name), fromCodePage(value));
+    return true;
+  });
+  return held;
 }
 
 bool ProfileStore::writeValue(const QString& section, const QString& key, const QString& value,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "profile/ProfileFile.h"
@@ -70,6 +71,10 @@ class ProfileStore {
   bool holdsSection(const QString& section, const QString& file);
   // The values of several keys of one section, each as readValue reads it, in their order.
   QStringList readValues(const QString& section, const QStringList& keys, const QString& file);
+  // The keys of `section` in `file` that readValue reads as not empty, each once, in file
+  // order: each key's name as the file spells it, and its value as readValue reads it. For
+  // a caller that would otherwise look up many keys the section mostly lacks.
+  QList<std::pair<QString, QString>> heldValues(const QString& section, const QString& file);
 
   // Sets one key, creating key, section or file as needed. Returns false when the write
   // is refused (line break or NUL, a character code page 936 cannot hold, a UTF-16

@@ -18,9 +18,11 @@ std::optional<QByteArray> toCodePage(QStringView text) {
   return bytes;
 }
 
+// Opening the converter costs more than decoding a value: one per thread, kept. Stateless,
+// it carries nothing from one call to the next.
 QString fromCodePage(QByteArrayView bytes) {
   if (isAscii(bytes)) return QString::fromLatin1(bytes);
-  QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+  thread_local QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
   return decoder(bytes);
 }
 

@@ -21,8 +21,7 @@ bool SettingsBackup::makeIfMissing(bool* busy) {
   return context_.profile().copyFile(kStartUpSettingsFile, kSettingsBackup, nullptr, busy);
 }
 
-// No refresh: later reactions read the restored file afresh. A failed copy leaves the
-// settings file as it was, and the user is told so.
+// A failed copy leaves the settings file as it was, and the user is told so.
 void SettingsBackup::restorePressed() {
   if (!lookBeforeRestore()) return;
   if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile)) {
@@ -31,6 +30,7 @@ void SettingsBackup::restorePressed() {
     return;
   }
   context_.record().noteRestore();
+  showRestoredSettings();
 }
 
 // A backup that cannot be read is the copy's to report.
@@ -49,5 +49,9 @@ bool SettingsBackup::lookBeforeRestore() {
   dialog.setObjectName(QStringLiteral("RestoreDefaultsDialog"));
   return dialog.exec() == QDialog::Accepted;
 }
+
+// Every page shows the restored file, and the gun page's next confirm compares with it:
+// the window's own restore is no change by another program.
+void SettingsBackup::showRestoredSettings() { context_.rereadAll(); }
 
 }  // namespace brakvell

@@ -23,6 +23,7 @@ class SettingsBackup {
   // What the restore would change, in a dialog before it: false when nothing would change
   // (the player is told) or the player cancels.
   bool lookBeforeRestore();
+  void showRestoredSettings();
 
   EditorContext& context_;
 };

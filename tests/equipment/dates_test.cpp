@@ -72,6 +72,28 @@ TEST_F(EquipmentNames, ListShowsTheChosenCategoryInKeyOrder) {
   EXPECT_EQ(window.replacements, 0);
 }
 
+// Every one of a category's 110 name keys, written last to first in mixed letter case, among
+// keys that only look like them: the list holds each name key's first value, in key order.
+TEST(EquipmentNameKeys, AllOfThemInKeyOrderTheFirstOfEachNameCounting) {
+  QStringList keys;
+  for (int i = 0; i <= 9; ++i) keys << QString("name%1").arg(i);
+  for (int i = 0; i <= 99; ++i) keys << QString("name%1").arg(i, 2, 10, QChar('0'));
+  QByteArray section = "[EQUIP1]\nname4=\nname100=no\nnames1=no\nname 2=no\nname-1=no\n";
+  for (qsizetype k = keys.size() - 1; k >= 0; --k) {
+    const QByteArray key = (k % 3 ? keys[k] : keys[k].toUpper()).toLatin1();
+    section += key + "=" + keys[k].toLatin1() + "\n" + key.toLower() + "=later\n";
+  }
+  section += "[EQUIP2]\nname0=other\n";
+  EquipmentWindow window(section);
+
+  test::chooseText(window.control<ChoiceCombo>("Combo12"), "电池组");
+
+  QStringList expected = keys;
+  expected.removeAll("name4");  // empty where it comes first
+  EXPECT_EQ(entries(window.control<ChoiceList>("List1")), expected);
+  EXPECT_EQ(window.replacements, 0);
+}
+
 TEST(EquipmentYears, ChangeWritesTheYearOnlyIntoOneDigitKeysThatHoldOne) {
   const struct {
     const char* category;

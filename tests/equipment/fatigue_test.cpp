@@ -7,6 +7,7 @@
 
 #include "app/ChoiceWidgets.h"
 #include "support/ExpectedMessages.h"
+#include "support/HeldFiles.h"
 #include "support/Unprivileged.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
@@ -129,8 +130,9 @@ TEST_F(FatigueSwitchTest, WithoutTheSectionOnlySwitchingOnWrites) {
                            "SpecificFactor111=0.01\n"));
 }
 
-// As an ordinary user, so that the read-only file refuses the write even on CI (root).
-TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
+// As an ordinary user, so that the read-only file refuses the write even on CI (root). The
+// file still has fatigue on: Check1 goes back to unchecked, its reaction not run again.
+TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1ShowsTheFileAgain) {
   test::shareWithOthers(window.game.root());
   ASSERT_TRUE(QFile::setPermissions(window.game.settingsPath(),
                                     QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -138,14 +140,30 @@ TEST_F(FatigueSwitchTest, AFailedWriteIsReportedAndCheck1KeepsItsNewState) {
 
   const auto clickCheck1 = [&] {
     test::click(fatigueOffBox);
-    if (!fatigueOffBox->isChecked()) return 1;
-    return window.messages.take() == expected ? 0 : 2;
+    if (fatigueOffBox->isChecked()) return 1;
+    if (window.messages.take() != expected) return 2;
+    return window.replacements == 0 ? 0 : 3;
   };
 
   // Shown before the fork: the child takes events but paints nothing.
   window.form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.form));
   EXPECT_EQ(test::runUnprivileged(clickCheck1), 0);
+  EXPECT_EQ(window.game.settings(), settingsAt(Stage::Before));
+}
+
+// A settings file that another program holds all the while: the in-use message, and Check1
+// shows the file's state again, fatigue on.
+TEST_F(FatigueSwitchTest, AFileHeldByAnotherProgramLeavesCheck1AsTheFileIs) {
+  test::HeldFiles held;
+  held.hold("basic.cfg", FileOperation::Replace);
+
+  test::click(fatigueOffBox);
+
+  const QString inUse = "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
+                        test::settingsInMessages() + "\r修改未保存，请稍后再试。";
+  EXPECT_EQ(window.messages.take(), std::vector<test::Message>({{test::kErrorTitle, inUse}}));
+  EXPECT_FALSE(fatigueOffBox->isChecked());
   EXPECT_EQ(window.game.settings(), settingsAt(Stage::Before));
 }
 

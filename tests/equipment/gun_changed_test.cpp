@@ -17,7 +17,8 @@ namespace {
 using test::Message;
 using test::readBytes;
 
-const Message kChanged{"提示", "存档已被游戏或其他程序修改，已重新读取，请重新输入修改。"};
+// Of the settings file, not of a save.
+const Message& kChanged = test::kSettingsChangedOnDisk;
 using test::kCountRefused;
 using test::kNotANumber;
 const char* const boxes[] = {"Text1", "Text2", "Text3", "Text4"};

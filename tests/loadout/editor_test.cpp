@@ -479,55 +479,85 @@ struct FailureCase {
   std::function<void(LoadoutWindow&)> breakSettings;
   bool asOrdinaryUser;  // root would write a read-only file
   bool permissionHint;  // the message's last line
+  bool stillRead;       // the file can still be read afterwards
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 
-class FailedWrite : public test::LoadoutTest, public testing::WithParamInterface<FailureCase> {};
+// A choice whose writes fail, and what the page shows of the file afterwards while the file
+// is still there: the control that was changed shows the stored value again.
+struct FailedChoice {
+  const char* what;
+  const char* list;
+  const char* entry;
+  std::function<bool(LoadoutWindow&)> showsTheFile;
+};
 
-// A count choice writes the count and three empty slots, a type choice one slot: each
-// reports the failure once and leaves the file as it was. Returns 0, or the failed step.
-int chooseAndExpectOneReport(LoadoutWindow& window, const QString& text) {
-  const QByteArray before = window.game.settings();
-  const std::vector<Message> reported = {{"出错", text}};
-  window.choose("Combo14", "3");
-  if (window.messages.take() != reported) return 1;
-  window.choose("Combo6", "T II (g7e)");
-  if (window.messages.take() != reported) return 2;
-  if (window.game.settings() != before) return 3;
-  return window.replacements == 0 ? 0 : 4;
-}
+void PrintTo(const FailedChoice& c, std::ostream* out) { *out << c.what; }
 
-TEST_P(FailedWrite, IsReportedOncePerReaction) {
+class FailedWrite : public test::LoadoutTest,
+                    public testing::WithParamInterface<std::tuple<FailureCase, FailedChoice>> {};
+
+// A count choice writes the count and two empty slots, a type choice one slot: each reports
+// the failure once, leaves the file as it was and the page showing it. Returns 0, or the
+// failed step.
+TEST_P(FailedWrite, IsReportedOnceAndThePageShowsTheFileAgain) {
+  const auto& [failure, choice] = GetParam();
   window.game.setSettings(
       cfg("[SUBMARINE_AMMO0]\nYear0=1939\nForeTubes=1\nForeResIntern=1\nForeResIntern00=1\n"));
   window.choosePeriod("IIA", 0);
   window.chooseAt("Combo5", 0);
+  ASSERT_EQ(window.combo("Combo6")->shownText(), "T I Fat I");
   window.replacements = 0;
-  GetParam().breakSettings(window);
+  failure.breakSettings(window);
+  const QByteArray before = window.game.settings();
 
-  const QString text =
-      test::writeFailure(test::settingsInMessages(), GetParam().permissionHint).text;
-  const auto attempt = [&] { return chooseAndExpectOneReport(window, text); };
-  EXPECT_EQ(GetParam().asOrdinaryUser ? test::runUnprivileged(attempt) : attempt(), 0);
+  const Message failed = test::writeFailure(test::settingsInMessages(), failure.permissionHint);
+  const auto attempt = [&] {
+    window.choose(choice.list, choice.entry);
+    if (window.messages.take() != std::vector<Message>{failed}) return 1;
+    if (window.game.settings() != before || window.replacements != 0) return 2;
+    if (failure.stillRead) return choice.showsTheFile(window) ? 0 : 3;
+    // Gone with its folder: the class lists no period, and nothing can be chosen below it.
+    return window.combo("Combo2")->count() == 0 && window.combo("Combo5")->count() == 0 &&
+                   !window.combo("Combo6")->isEnabled() && !window.combo("Combo14")->isEnabled()
+               ? 0
+               : 4;
+  };
+  EXPECT_EQ(failure.asOrdinaryUser ? test::runUnprivileged(attempt) : attempt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, FailedWrite,
-    testing::Values(FailureCase{"vanished folder",
-                                [](LoadoutWindow& w) {
-                                  ASSERT_TRUE(QDir(w.game.path("data")).removeRecursively());
-                                },
-                                false, false},
-                    FailureCase{"read-only file",
-                                [](LoadoutWindow& w) {
-                                  test::shareWithOthers(w.game.root());
-                                  ASSERT_TRUE(QFile::setPermissions(
-                                      w.game.settingsPath(),
-                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-                                },
-                                true, true}),
-    [](const auto& info) { return testName(info.param.what); });
+    testing::Combine(
+        testing::Values(FailureCase{"vanished folder",
+                                    [](LoadoutWindow& w) {
+                                      ASSERT_TRUE(QDir(w.game.path("data")).removeRecursively());
+                                    },
+                                    false, false, false},
+                        FailureCase{"read-only file",
+                                    [](LoadoutWindow& w) {
+                                      test::shareWithOthers(w.game.root());
+                                      ASSERT_TRUE(QFile::setPermissions(
+                                          w.game.settingsPath(),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+                                    },
+                                    true, true, true}),
+        testing::Values(FailedChoice{"count", "Combo14", "3",
+                                     [](LoadoutWindow& w) {
+                                       return w.combo("Combo14")->shownText() == "1" &&
+                                              entries(w.combo("Combo5")) ==
+                                                  QStringList{"第1备用鱼雷"} &&
+                                              w.combo("Combo6")->shownText() == "T I Fat I";
+                                     }},
+                        FailedChoice{"type", "Combo6", "T II (g7e)",
+                                     [](LoadoutWindow& w) {
+                                       return w.combo("Combo6")->shownText() == "T I Fat I" &&
+                                              w.combo("Combo5")->selectedIndex() == 0;
+                                     }})),
+    [](const auto& info) {
+      return testName(std::get<0>(info.param).what) + "_" + std::get<1>(info.param).what;
+    });
 
 }  // namespace
 }  // namespace brakvell

@@ -57,6 +57,37 @@ TEST_F(Files, SpellingsOfOnePath) {
 }
 #endif
 
+// A spelling found in another letter case is found there again without matching its parts
+// anew, for as long as that file is there; then the parts are matched again.
+#ifndef Q_OS_WIN
+TEST_F(Files, AFileFoundInAnotherCaseStaysFoundUntilItGoes) {
+  writeBytes(game.path("Var/b.cfg"), "[S]\r\nk=first\r\n");
+  ASSERT_EQ(store.readValue("S", "k", "var/B.cfg"), "first");
+
+  // A closer spelling beside it does not take its place while it is there.
+  writeBytes(game.path("Var/B.cfg"), "[S]\r\nk=closer\r\n");
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "first");
+  EXPECT_TRUE(store.writeValue("S", "k", "again", "var/B.cfg"));
+  EXPECT_EQ(readBytes(game.path("Var/b.cfg")), "[S]\r\nk=again\r\n");
+
+  // Nor does one spelled exactly as asked.
+  writeBytes(game.path("var/B.cfg"), "[S]\r\nk=exact\r\n");
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "again");
+
+  ASSERT_TRUE(QFile::remove(game.path("Var/b.cfg")));
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "exact");
+  ASSERT_TRUE(QDir(game.path("var")).removeRecursively());
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "closer");
+  // A folder renamed to another case is matched again.
+  ASSERT_TRUE(QDir(game.root()).rename("Var", "VAR"));
+  store.beginReaction();
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "closer");
+  EXPECT_TRUE(store.endReaction().empty());
+  ASSERT_TRUE(QDir(game.path("VAR")).removeRecursively());
+  EXPECT_EQ(store.readValue("S", "k", "var/B.cfg"), "");
+}
+#endif
+
 // The folders' letter case is matched by the program only where the file system does not
 // (windows.WindowsFiles covers Windows).
 #ifndef Q_OS_WIN

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace brakvell {
 namespace {
 
@@ -37,6 +39,23 @@ TEST_P(Read, ReturnsTheValue) {
   EXPECT_EQ(store.readValues(c.section, keys, "a.cfg"), expected);
   EXPECT_EQ(store.readValue(c.section, c.key, "a.cfg"), c.expected);
   EXPECT_TRUE(store.endReaction().empty());
+  // The section's held values: each as readValue reads it, none empty, each name once, and
+  // the key among them exactly when it reads as not empty.
+  const QList<std::pair<QString, QString>> held = store.heldValues(c.section, "a.cfg");
+  QStringList names;
+  for (const auto& [name, value] : held) {
+    EXPECT_FALSE(value.isEmpty()) << name.toStdString();
+    EXPECT_EQ(store.readValue(c.section, name, "a.cfg"), value) << name.toStdString();
+    EXPECT_FALSE(names.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    names.append(name);
+  }
+  const auto key = std::find_if(held.begin(), held.end(), [&](const auto& entry) {
+    return entry.first.compare(c.key.trimmed(), Qt::CaseInsensitive) == 0;
+  });
+  ASSERT_EQ(key != held.end(), !c.expected.isEmpty());
+  if (key != held.end()) {
+    EXPECT_EQ(key->second, c.expected);
+  }
 }
 
 const ReadCase kReadCases[] = {
@@ -61,6 +80,8 @@ const ReadCase kReadCases[] = {
     {"key_case", "[S]\r\nForeTube1=4\r\n", "S", "FORETUBE1", "4"},
     {"first_section_wins", "[S]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", ""},
     {"first_key_wins", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},
+    {"empty_first_key_wins", "[S]\r\nk=\r\nk=2\r\n", "S", "k", ""},
+    {"first_key_of_another_case_wins", "[S]\r\nK=1\r\nk=2\r\n", "S", "k", "1"},
     {"key_before_sections", "k=0\r\n[S]\r\nx=1\r\n", "S", "k", ""},
     {"other_section", "[A]\r\nk=1\r\n[S]\r\nk=2\r\n", "A", "k", "1"},
     {"missing_key", "[S]\r\nk=1\r\n", "S", "x", ""},

@@ -79,6 +79,10 @@ inline Message settingsInUseAtStart() {
 // Command1 could not copy the backup back.
 inline const Message kRestoreFailed{
     kErrorTitle, QStringLiteral("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变")};
+// The gun page's confirm refused: the settings file changed since the counts were shown.
+inline const Message kSettingsChangedOnDisk{
+    kNoticeTitle,
+    QStringLiteral("设置文件已被游戏或其他程序修改，已重新读取，请重新输入要修改的数值。")};
 // A career save refused because its backup could not be made.
 inline const Message kCareerNotBackedUp{kErrorTitle, QStringLiteral("无法备份存档，修改未保存！")};
 

@@ -1,6 +1,7 @@
 // Command1 "恢复默认设置": the settings backup copied back over the settings file.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,8 +31,9 @@ using test::kRestoreFailed;
 
 const QByteArray kFirstSettings = toCrlf(
     "[SUBMARINE_AMMO3]\nYear0=1939\nForeTubes=2\nForeResIntern=1\nForeResExtra=0\n"
-    "ForeTube00=2\nForeTube01=2\n\n[FATIGUE_COEF]\nRegularFactor00=0.01\n"
-    "SpecificFactor60=-0.1\n");
+    "ForeTube00=2\nForeTube01=2\n\n[EQUIP3]\nname0=GHG\nname1=KDB\nYear0=1940\n\n"
+    "[AMMO_TYPE4]\nYear=1940\nMonth=5\nAP=100\nHE=200\n\n[FATIGUE_COEF]\n"
+    "RegularFactor00=0.01\nSpecificFactor60=-0.1\n");
 
 // A started window on a game folder whose backup holds kFirstSettings.
 class Restore : public ::testing::Test {
@@ -48,7 +50,7 @@ class Restore : public ::testing::Test {
   QPushButton* restoreButton = form.control<QPushButton>("Command1");
 };
 
-TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
+TEST_F(Restore, BringsBackTheOldTorpedoTypeAndShowsIt) {
   auto* tubeList = form.control<ChoiceCombo>("Combo3");
   auto* tubeTypeList = form.control<ChoiceCombo>("Combo4");
   test::chooseText(form.control<ChoiceCombo>("Combo1"), "VIIC");
@@ -61,12 +63,49 @@ TEST_F(Restore, BringsBackTheOldTorpedoTypeWithoutRefreshingTheWindow) {
   EXPECT_TRUE(test::restoreDefaults(restoreButton));
 
   EXPECT_EQ(game.settings(), kFirstSettings);
-  EXPECT_EQ(tubeTypeList->shownText(), "T V (g7es)");
-  test::chooseText(tubeList, "第1鱼雷管");
+  EXPECT_EQ(tubeList->shownText(), "第1鱼雷管");
   EXPECT_EQ(tubeTypeList->shownText(), "T II (g7e)");
+  EXPECT_EQ(messages.take(), std::vector<Message>());
 }
 
-TEST_F(Restore, ChangesNoControlUntilTheNextStart) {
+// Every page reads the restored file, writing nothing; the gun page's next confirm compares
+// with the restored counts, so the window's own restore is no change by another program.
+TEST_F(Restore, EveryPageShowsTheRestoredFileAndTheNextGunSaveGoesThrough) {
+  test::chooseText(form.control<ChoiceCombo>("Combo12"), "声纳");
+  test::chooseText(form.control<ChoiceCombo>("Combo9"), "3.7cm SK C/30");
+  auto* apBox = form.control<QLineEdit>("Text1");
+  test::click(apBox);
+  test::replaceText(apBox, "150");
+  test::click(form.control<QPushButton>("Command2"));
+  test::chooseText(form.control<ChoiceCombo>("Combo10"), "1943");
+  test::chooseText(form.control<ChoiceCombo>("Combo11"), "7");
+  test::click(form.control<ChoiceCheck>("Check1"));
+  // The game renames a piece of equipment meanwhile.
+  test::writeBytes(game.settingsPath(), game.settings().replace("name1=KDB", "name1=FuMO"));
+  ASSERT_EQ(messages.take(), std::vector<Message>());
+  ASSERT_NE(game.settings(), kFirstSettings);
+
+  ASSERT_TRUE(test::restoreDefaults(restoreButton));
+
+  EXPECT_EQ(game.settings(), kFirstSettings);
+  auto* names = form.control<ChoiceList>("List1");
+  ASSERT_EQ(names->count(), 2);
+  EXPECT_EQ(names->entryText(1), "KDB");
+  EXPECT_EQ(form.control<ChoiceCombo>("Combo10")->shownText(), "1940");
+  EXPECT_EQ(form.control<ChoiceCombo>("Combo11")->shownText(), "5");
+  EXPECT_EQ(apBox->text(), "100");
+  EXPECT_EQ(form.control<QLineEdit>("Text2")->text(), "200");
+  EXPECT_FALSE(form.control<ChoiceCheck>("Check1")->isChecked());
+  EXPECT_EQ(messages.take(), std::vector<Message>());
+
+  test::replaceText(apBox, "160");
+  test::click(form.control<QPushButton>("Command2"));
+
+  EXPECT_EQ(messages.take(), std::vector<Message>());
+  EXPECT_EQ(game.settings(), QByteArray(kFirstSettings).replace("AP=100", "AP=160"));
+}
+
+TEST_F(Restore, Check1ShowsTheRestoredStateAsTheNextStartDoes) {
   auto* fatigueOffBox = form.control<ChoiceCheck>("Check1");
   test::click(fatigueOffBox);
   ASSERT_NE(game.settings(), kFirstSettings);
@@ -74,7 +113,7 @@ TEST_F(Restore, ChangesNoControlUntilTheNextStart) {
   EXPECT_TRUE(test::restoreDefaults(restoreButton));
 
   EXPECT_EQ(game.settings(), kFirstSettings);
-  EXPECT_TRUE(fatigueOffBox->isChecked());
+  EXPECT_FALSE(fatigueOffBox->isChecked());
   test::RecordedMessages nextMessages;
   Form1 nextStart(nextMessages);
   ASSERT_TRUE(test::startWindow(nextStart, nextMessages));
