@@ -25,6 +25,15 @@
 namespace brakvell {
 namespace {
 
+// The system's language of this build's run (BRAKVELL_TEST_SYSTEM_LOCALE), set before the
+// test main makes its QApplication: font configuration names some families in it.
+#ifdef BRAKVELL_TEST_SYSTEM_LOCALE
+const bool kSystemLocaleSet = [] {
+  qputenv("LC_ALL", BRAKVELL_TEST_SYSTEM_LOCALE);
+  return true;
+}();
+#endif
+
 // The window's contents, one control a line: name | kind | page/frame | text | entries |
 // left, top, width, height in twips | tab index | state and font. Entries are separated
 // by ", "; "torpedoes" stands for the ten torpedo names.
@@ -376,13 +385,15 @@ TEST_F(Window, TabMovesTheFocusInTabIndexOrder) {
 
 TEST_F(Window, FontsAndColoursDifferOnlyWhereTheTablesSay) {
   const auto installed = [](const QString& family) { return QFontDatabase::hasFamily(family); };
+  // A family as the window gets it: by its name in the system's language where it has one.
+  const auto matched = [](const QString& family) { return QFontInfo(QFont(family)).family(); };
   const QStringList song{"SimSun", "宋体", "NSimSun", "AR PL SungtiL GB", "Noto Serif CJK SC"};
   const QStringList fangSong{"仿宋_GB2312", "FangSong_GB2312",  "FangSong",
                              "仿宋",        "AR PL SungtiL GB", "Noto Serif CJK SC"};
   const QString windowFamily = QFontInfo(form.font()).family();
   if (const auto first = std::find_if(kWindowFamilies.begin(), kWindowFamilies.end(), installed);
       first != kWindowFamilies.end()) {
-    EXPECT_EQ(windowFamily, *first);
+    EXPECT_EQ(windowFamily, matched(*first));
   }
   EXPECT_EQ(form.font().pointSizeF(), 9);
 
@@ -393,11 +404,12 @@ TEST_F(Window, FontsAndColoursDifferOnlyWhereTheTablesSay) {
     const QString family = QFontInfo(font).family();
     if (row.state.contains("宋体") || row.state.contains("仿宋_GB2312")) {
       const QStringList& wanted = row.state.contains("宋体") ? song : fangSong;
-      EXPECT_TRUE(wanted.contains(family)) << family.toStdString();
       // The first of the wanted families that is installed.
       const auto first = std::find_if(wanted.begin(), wanted.end(), installed);
       if (first != wanted.end()) {
-        EXPECT_EQ(family, *first);
+        EXPECT_EQ(family, matched(*first));
+      } else {
+        EXPECT_TRUE(wanted.contains(family)) << family.toStdString();
       }
       const double size = row.state.contains("10.5") ? 10.5 : row.state.contains(" 9") ? 9 : 18;
       EXPECT_EQ(font.pointSizeF(), size);

@@ -5,7 +5,8 @@
 namespace brakvell {
 
 // The installed families are listed once: asking for one family by name runs a font
-// configuration match each time.
+// configuration match each time. The lists name a family in each language Windows may give
+// it (SimSun and 宋体).
 QString firstInstalled(const QStringList& families) {
   static const QStringList installed = QFontDatabase::families();
   for (const QString& family : families)
