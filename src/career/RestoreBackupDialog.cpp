@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -47,6 +48,9 @@ RestoreBackupDialog::RestoreBackupDialog(const std::vector<Entry>& entries, QWid
   list_->setAccessibleName(label->text());
   for (const Entry& entry : entries)
     list_->addItem(tr("%1    共%2条巡逻记录").arg(madeText(entry)).arg(entry.patrolRecords));
+  // Wide enough for its longest entry, beside a scroll bar: no entry is cut off.
+  list_->setMinimumWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_));
 
   // Selectable, so that the keyboard reaches it and a screen reader reads it line by line.
   difference_->setObjectName(QStringLiteral("BackupDifference"));

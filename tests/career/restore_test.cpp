@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +78,7 @@ struct SeenDialog {
   QString listName;    // as a screen reader announces the list
   QString difference;  // under the list, for the entry chosen at first
   QString listDescription;
+  bool entriesFit = false;  // every entry shown whole, with no need to scroll sideways
 };
 
 QPushButton* buttonOf(QDialog& dialog, const char* name) {
@@ -111,7 +113,11 @@ SeenDialog pressRestoreBackup(Form1& form, const std::function<void(QDialog&)>& 
     if (QPushButton* restore = buttonOf(*dialog, "RestoreButton"))
       seen.restoreText = restore->text();
     if (QPushButton* cancel = buttonOf(*dialog, "CancelButton")) seen.cancelText = cancel->text();
-    if (QTest::qWaitForWindowExposed(dialog)) act(*dialog);
+    if (QTest::qWaitForWindowExposed(dialog)) {
+      if (auto* list = dialog->findChild<QListWidget*>("BackupList"))
+        seen.entriesFit = list->horizontalScrollBar()->maximum() == 0;
+      act(*dialog);
+    }
     if (dialog->isVisible()) dialog->reject();
   });
   poll.start();
@@ -681,6 +687,7 @@ TEST_F(RestoreBackup, TheOriginalIsKeptBesideTheTenThroughTwelveRestores) {
   const SeenDialog seen = pressRestoreBackup(window.form, cancel);
   ASSERT_EQ(seen.entries.size(), 11);
   EXPECT_EQ(seen.entries.last(), entryFor(first[0], 1, "保存前    最初的存档，始终保留"));
+  EXPECT_TRUE(seen.entriesFit);
   for (const QString& entry : seen.entries.mid(0, 10))
     EXPECT_TRUE(entry.contains("    恢复前    ")) << entry.toStdString();
 }
