@@ -302,14 +302,13 @@ void CareerEditor::careerChosen() {
 }
 
 int CareerEditor::recordCount(const QString& patrolFile) {
-  QString section = recordSection(kPatrolPrefix, 0);
-  const QString startYear = QStringLiteral("startyear");
-  int records = 0;
-  for (; records < kMaxRecords; ++records) {
-    setRecordNumber(section, records);
-    if (!context_.profile().holdsValue(section, startYear, patrolFile)) break;
-  }
-  return records;
+  static const QStringList sections = [] {
+    QStringList names;
+    for (int record = 0; record < kMaxRecords; ++record)
+      names.append(recordSection(kPatrolPrefix, record));
+    return names;
+  }();
+  return int(context_.profile().leadingValues(sections, QStringLiteral("startyear"), patrolFile));
 }
 
 bool CareerEditor::holdsRecordSection(const QByteArray& bytes, bool careerFile) {

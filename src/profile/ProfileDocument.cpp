@@ -360,6 +360,39 @@ std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
   return unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
 }
 
+// A career's records come in the file in their order: one walk through the headers finds
+// them, where a lookup each would index every header and hash every name. A header passed
+// that one of the later sections names may be that one's first: from there on, lookups.
+qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sections,
+                                         QByteArrayView key) const {
+  if (utf16_) return 0;
+  const auto holds = [this](const Location& found) {
+    if (found.keyBegin < 0) return false;
+    const QByteArrayView line =
+        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    return !unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1))).isEmpty();
+  };
+  size_t next = 0;
+  for (qsizetype pos = start_; next < sections.size();) {
+    Named header;
+    pos = nextHeader(pos, bytes_.size(), &header);
+    if (header.nameSize < 0) return qsizetype(next);  // the rest are not there
+    const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
+    if (sameName(name, sections[next])) {
+      if (!holds(scannedKey(bodyOf(header), key, false))) return qsizetype(next);
+      ++next;
+      continue;
+    }
+    bool later = false;
+    for (size_t i = next + 1; i < sections.size() && !later; ++i)
+      later = sameName(name, sections[i]);
+    if (later) break;
+  }
+  for (; next < sections.size(); ++next)
+    if (!holds(locate(sections[next], key, false))) break;
+  return qsizetype(next);
+}
+
 QByteArray ProfileDocument::insertionEnding() const {
   const qsizetype end = lineEnd(bytes_, start_);
   if (end == bytes_.size() || QByteArrayView(bytes_).sliced(end).startsWith("\r\n"))

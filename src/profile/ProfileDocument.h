@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <vector>
 
 namespace brakvell {
 
@@ -28,6 +29,10 @@ class ProfileDocument {
   // Sets one key, inserting key or section as needed. Returns false when the key already
   // holds `value`, or holds it in quotation marks (nothing changes then).
   bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+
+  // How many of `sections` (names that differ), from the first, hold a value that is not
+  // empty for `key`, each found as value() finds it: the count up to the first that does not.
+  qsizetype leadingValues(const std::vector<QByteArrayView>& sections, QByteArrayView key) const;
 
   // True when a section named `section` is there, found as value() finds it.
   bool holdsSection(QByteArrayView section) const { return locate(section, {}, false).section; }

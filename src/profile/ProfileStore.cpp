@@ -438,6 +438,30 @@ bool ProfileStore::holdsValue(const QString& section, const QString& key, const 
   });
 }
 
+qsizetype ProfileStore::leadingValues(const QStringList& sections, const QString& key,
+                                      const QString& file) {
+  NameBytes keyBytes, name;
+  if (!toCodePage(trimmedBlanks(key), keyBytes)) return 0;
+  // The names' bytes one after another: one allocation for all of them.
+  QByteArray names;
+  std::vector<qsizetype> ends;
+  for (const QString& section : sections) {
+    // A name code page 936 cannot hold is in no file: the count ends before it.
+    if (!toCodePage(trimmedBlanks(section), name)) break;
+    names.append(name.data(), name.size());
+    ends.push_back(names.size());
+  }
+  std::vector<QByteArrayView> views;
+  views.reserve(ends.size());
+  for (qsizetype begin = 0; const qsizetype end : ends) {
+    views.push_back(QByteArrayView(names).sliced(begin, end - begin));
+    begin = end;
+  }
+  return d->withEdit(file, [&](Edit& edit) {
+    return edit.document.leadingValues(views, QByteArrayView(keyBytes.data(), keyBytes.size()));
+  });
+}
+
 bool ProfileStore::holdsSection(const QString& section, const QString& file) {
   NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return false;
