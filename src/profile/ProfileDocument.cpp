@@ -161,6 +161,12 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteA
   return found;
 }
 
+bool ProfileDocument::holdsSection(QByteArrayView section) const {
+  // The section looked up last is there: its keys need no index for that.
+  if (!utf16_ && keysOf_ >= 0 && sameName(section, keysSection_)) return true;
+  return locate(section, {}, false).section;
+}
+
 // Calls visit(name, lineBegin, lineEnd, next) for each key line of the section whose body
 // starts at `body`, in order, while it returns true. With `firstLetter` (not 0) the lines
 // whose first letter differs from it are passed without looking for their key.

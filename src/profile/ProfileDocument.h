@@ -35,7 +35,7 @@ class ProfileDocument {
   qsizetype leadingValues(const std::vector<QByteArrayView>& sections, QByteArrayView key) const;
 
   // True when a section named `section` is there, found as value() finds it.
-  bool holdsSection(QByteArrayView section) const { return locate(section, {}, false).section; }
+  bool holdsSection(QByteArrayView section) const;
 
   const QByteArray& bytes() const { return bytes_; }
 

@@ -123,6 +123,9 @@ struct ProfileStore::Impl {
   std::function<QString(const QString&)> folderSync = syncFolder;
   std::function<void(const QString&)> steps;
   VirtualStorePlacement placement;
+  QStringList encodedList;  // encodedSections()'s
+  QByteArray encodedBytes;
+  std::vector<QByteArrayView> encodedViews;
 
   void step(const QString& name) const {
     if (steps) steps(name);
@@ -170,6 +173,29 @@ struct ProfileStore::Impl {
     }
     bySpelling.insert(file, edit);
     return use(remember(file, edit));
+  }
+
+  // The bytes of section names, up to the first that code page 936 cannot hold (which is in
+  // no file). Callers count the same list again and again (a career's record sections): its
+  // bytes are kept with a copy of the list, which keeps its storage from changing.
+  const std::vector<QByteArrayView>& encodedSections(const QStringList& sections) {
+    if (encodedList.constData() == sections.constData() && encodedList.size() == sections.size())
+      return encodedViews;
+    encodedList = sections;
+    encodedBytes.clear();
+    std::vector<qsizetype> ends;
+    NameBytes name;
+    for (const QString& section : sections) {
+      if (!toCodePage(trimmedBlanks(section), name)) break;
+      encodedBytes.append(name.data(), name.size());
+      ends.push_back(encodedBytes.size());
+    }
+    encodedViews.clear();
+    for (qsizetype begin = 0; const qsizetype end : ends) {
+      encodedViews.push_back(QByteArrayView(encodedBytes).sliced(begin, end - begin));
+      begin = end;
+    }
+    return encodedViews;
   }
 
   // Most reads of a reaction follow one another in one file.
@@ -440,25 +466,11 @@ bool ProfileStore::holdsValue(const QString& section, const QString& key, const 
 
 qsizetype ProfileStore::leadingValues(const QStringList& sections, const QString& key,
                                       const QString& file) {
-  NameBytes keyBytes, name;
+  NameBytes keyBytes;
   if (!toCodePage(trimmedBlanks(key), keyBytes)) return 0;
-  // The names' bytes one after another: one allocation for all of them.
-  QByteArray names;
-  std::vector<qsizetype> ends;
-  for (const QString& section : sections) {
-    // A name code page 936 cannot hold is in no file: the count ends before it.
-    if (!toCodePage(trimmedBlanks(section), name)) break;
-    names.append(name.data(), name.size());
-    ends.push_back(names.size());
-  }
-  std::vector<QByteArrayView> views;
-  views.reserve(ends.size());
-  for (qsizetype begin = 0; const qsizetype end : ends) {
-    views.push_back(QByteArrayView(names).sliced(begin, end - begin));
-    begin = end;
-  }
+  const std::vector<QByteArrayView>& names = d->encodedSections(sections);
   return d->withEdit(file, [&](Edit& edit) {
-    return edit.document.leadingValues(views, QByteArrayView(keyBytes.data(), keyBytes.size()));
+    return edit.document.leadingValues(names, QByteArrayView(keyBytes.data(), keyBytes.size()));
   });
 }
 
