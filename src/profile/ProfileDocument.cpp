@@ -142,13 +142,8 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteA
   // lookups in one section finds it at once.
   qsizetype body = keysOf_;
   if (body < 0 || !sameName(section, keysSection_)) {
-    body = looked_ ? indexedBody(section) : scannedBody(section);
-    looked_ = true;
+    body = foundBody(section);
     if (body < 0) return found;
-    keysOf_ = body;
-    keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
-    std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
-    keysIndexed_ = false;
     return scannedKey(body, key, forWrite);
   }
   if (!keysIndexed_) indexKeys(body);
@@ -165,6 +160,46 @@ bool ProfileDocument::holdsSection(QByteArrayView section) const {
   // The section looked up last is there: its keys need no index for that.
   if (!utf16_ && keysOf_ >= 0 && sameName(section, keysSection_)) return true;
   return locate(section, {}, false).section;
+}
+
+// The body of the first section named `section`, or -1, looked for anew; a found one is the
+// section looked up last.
+qsizetype ProfileDocument::foundBody(QByteArrayView section) const {
+  const qsizetype body = looked_ ? indexedBody(section) : scannedBody(section);
+  looked_ = true;
+  if (body < 0) return body;
+  keysOf_ = body;
+  keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
+  std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
+  keysIndexed_ = false;
+  return body;
+}
+
+std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
+    QByteArrayView section, const std::vector<QByteArrayView>& keys) const {
+  std::vector<std::optional<QByteArrayView>> found(keys.size());
+  if (utf16_ || keys.empty()) return found;
+  // Its keys indexed already: a lookup each.
+  if (keysOf_ >= 0 && keysIndexed_ && sameName(section, keysSection_)) {
+    for (size_t i = 0; i < keys.size(); ++i) found[i] = value(section, keys[i]);
+    return found;
+  }
+  const qsizetype body =
+      keysOf_ >= 0 && sameName(section, keysSection_) ? keysOf_ : foundBody(section);
+  if (body < 0) return found;
+  // A record's keys lie among many: one walk through the section finds them all, where an
+  // index would hash every key.
+  size_t left = keys.size();
+  forEachKey(body, 0, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (found[i] || !sameName(name, keys[i])) continue;
+      const QByteArrayView line = QByteArrayView(bytes_).sliced(begin, end - begin);
+      found[i] = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
+      --left;
+    }
+    return left > 0;
+  });
+  return found;
 }
 
 // Calls visit(name, lineBegin, lineEnd, next) for each key line of the section whose body

@@ -26,6 +26,10 @@ class ProfileDocument {
   // are code page 936 bytes, already trimmed.
   std::optional<QByteArrayView> value(QByteArrayView section, QByteArrayView key) const;
 
+  // The values of several keys of `section`, each as value() reads it, in their order.
+  std::vector<std::optional<QByteArrayView>> values(QByteArrayView section,
+                                                    const std::vector<QByteArrayView>& keys) const;
+
   // Sets one key, inserting key or section as needed. Returns false when the key already
   // holds `value`, or holds it in quotation marks (nothing changes then).
   bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
@@ -55,6 +59,7 @@ class ProfileDocument {
   // writes into that section.
   // A write also needs the insertion point when the key is missing.
   Location locate(QByteArrayView section, QByteArrayView key, bool forWrite) const;
+  qsizetype foundBody(QByteArrayView section) const;
   Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;

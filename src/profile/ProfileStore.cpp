@@ -483,12 +483,29 @@ bool ProfileStore::holdsSection(const QString& section, const QString& file) {
 QStringList ProfileStore::readValues(const QString& section, const QStringList& keys,
                                      const QString& file) {
   QStringList values(keys.size());
-  NameBytes sectionBytes, keyBytes;
+  NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
+  // The keys' bytes one after another; a key code page 936 cannot hold is in no file.
+  QByteArray keyBytes;
+  std::vector<std::pair<qsizetype, qsizetype>> spans;
+  NameBytes name;
+  for (const QString& key : keys) {
+    const bool held = toCodePage(trimmedBlanks(key), name);
+    spans.emplace_back(held ? keyBytes.size() : -1, name.size());
+    if (held) keyBytes.append(name.data(), name.size());
+  }
+  std::vector<QByteArrayView> names;
+  std::vector<qsizetype> asked;  // the index in `keys` of each of `names`
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (spans[size_t(i)].first < 0) continue;
+    names.push_back(
+        QByteArrayView(keyBytes).sliced(spans[size_t(i)].first, spans[size_t(i)].second));
+    asked.push_back(i);
+  }
   d->withEdit(file, [&](Edit& edit) {
-    for (qsizetype i = 0; i < keys.size(); ++i)
-      if (toCodePage(trimmedBlanks(keys[i]), keyBytes))
-        values[i] = decoded(valueIn(edit.document, sectionBytes, keyBytes));
+    const auto found =
+        edit.document.values(QByteArrayView(sectionBytes.data(), sectionBytes.size()), names);
+    for (size_t i = 0; i < found.size(); ++i) values[asked[i]] = decoded(found[i]);
     return true;
   });
   return values;

@@ -151,6 +151,14 @@ std::string checkReads(const QString& file, const Model& model) {
             .arg(section, key, got, expected)
             .toStdString();
     }
+  // All keys of each section at once, as each reads alone.
+  for (const QString& section : kSections) {
+    QStringList expected;
+    for (const QString& key : kKeys) expected << fresh.readValue(section, key, file);
+    ProfileStore other;
+    if (other.readValues(section, kKeys, file) != expected)
+      return QString("[%1]: readValues differs").arg(section).toStdString();
+  }
   return {};
 }
 
