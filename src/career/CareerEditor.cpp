@@ -121,7 +121,7 @@ void CareerEditor::keepTypedValues() {
   for (QLineEdit* box : boxes_) pressOnEnter(box, confirm_);
   pressOnEnter(assignQual_, confirm_);
   context_.unsaved().add(
-      {confirm_, [this] { return confirm_->isEnabled() && typedValues() != valuesAsRead(); },
+      {confirm_, [this] { return confirm_->isEnabled() && typedOtherThanRead(); },
        [this] { return typedValues(); }, confirm_, [this] { dropTypedValues(); }});
 }
 
@@ -131,6 +131,20 @@ QStringList CareerEditor::typedValues() const {
   for (const QLineEdit* box : boxes_) values.append(box->text());
   values.append(assignQual_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   return values;
+}
+
+// typedValues() != valuesAsRead(), asked before each choice: compared box by box, without
+// either list.
+bool CareerEditor::typedOtherThanRead() const {
+  auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
+  for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
+    const bool inCareerFile = kRecordKeys[i].inCareerFile;
+    if (inCareerFile ? nextCareer == shownCareer_.cend() : nextPatrol == shownPatrol_.cend())
+      return true;  // nothing read yet
+    if (boxes_[i]->text() != (inCareerFile ? *nextCareer++ : *nextPatrol++)) return true;
+  }
+  if (nextPatrol == shownPatrol_.cend()) return true;
+  return assignQual_->isChecked() != (*nextPatrol != u"No");
 }
 
 // The record's values as last read, as typedValues() gives them.
@@ -302,14 +316,13 @@ void CareerEditor::careerChosen() {
 }
 
 int CareerEditor::recordCount(const QString& patrolFile) {
-  QString section = recordSection(kPatrolPrefix, 0);
-  const QString startYear = QStringLiteral("startyear");
-  int records = 0;
-  for (; records < kMaxRecords; ++records) {
-    setRecordNumber(section, records);
-    if (!context_.profile().holdsValue(section, startYear, patrolFile)) break;
-  }
-  return records;
+  static const QStringList sections = [] {
+    QStringList names;
+    for (int record = 0; record < kMaxRecords; ++record)
+      names.append(recordSection(kPatrolPrefix, record));
+    return names;
+  }();
+  return int(context_.profile().leadingValues(sections, QStringLiteral("startyear"), patrolFile));
 }
 
 bool CareerEditor::holdsRecordSection(const QByteArray& bytes, bool careerFile) {

@@ -93,6 +93,7 @@ class CareerEditor {
   void keepTypedValues();
   QStringList typedValues() const;
   QStringList valuesAsRead() const;
+  bool typedOtherThanRead() const;
   void dropTypedValues();
   bool valuesInRange();
   // The value of the record key `row` as the record was last read.

@@ -144,13 +144,8 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteA
   // lookups in one section finds it at once.
   qsizetype body = keysOf_;
   if (body < 0 || !sameName(section, keysSection_)) {
-    body = looked_ ? indexedBody(section) : scannedBody(section);
-    looked_ = true;
+    body = foundBody(section);
     if (body < 0) return found;
-    keysOf_ = body;
-    keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
-    std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
-    keysIndexed_ = false;
     return scannedKey(body, key, forWrite);
   }
   if (!keysIndexed_) indexKeys(body);
@@ -160,6 +155,52 @@ ProfileDocument::Location ProfileDocument::locate(QByteArrayView section, QByteA
     found.keyBegin = keys_.entries[size_t(known)].lineBegin;
     found.keyEnd = keys_.entries[size_t(known)].lineEnd;
   }
+  return found;
+}
+
+bool ProfileDocument::holdsSection(QByteArrayView section) const {
+  // The section looked up last is there: its keys need no index for that.
+  if (!utf16_ && keysOf_ >= 0 && sameName(section, keysSection_)) return true;
+  return locate(section, {}, false).section;
+}
+
+// The body of the first section named `section`, or -1, looked for anew; a found one is the
+// section looked up last.
+qsizetype ProfileDocument::foundBody(QByteArrayView section) const {
+  const qsizetype body = looked_ ? indexedBody(section) : scannedBody(section);
+  looked_ = true;
+  if (body < 0) return body;
+  keysOf_ = body;
+  keysSection_.resize(section.size());  // keeps its capacity: no allocation per section
+  std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
+  keysIndexed_ = false;
+  return body;
+}
+
+std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
+    QByteArrayView section, const std::vector<QByteArrayView>& keys) const {
+  std::vector<std::optional<QByteArrayView>> found(keys.size());
+  if (utf16_ || keys.empty()) return found;
+  // Its keys indexed already: a lookup each.
+  if (keysOf_ >= 0 && keysIndexed_ && sameName(section, keysSection_)) {
+    for (size_t i = 0; i < keys.size(); ++i) found[i] = value(section, keys[i]);
+    return found;
+  }
+  const qsizetype body =
+      keysOf_ >= 0 && sameName(section, keysSection_) ? keysOf_ : foundBody(section);
+  if (body < 0) return found;
+  // A record's keys lie among many: one walk through the section finds them all, where an
+  // index would hash every key.
+  size_t left = keys.size();
+  forEachKey(body, 0, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (found[i] || !sameName(name, keys[i])) continue;
+      const QByteArrayView line = QByteArrayView(bytes_).sliced(begin, end - begin);
+      found[i] = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
+      --left;
+    }
+    return left > 0;
+  });
   return found;
 }
 
@@ -386,6 +427,39 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
     if (!value.isEmpty()) held.emplace_back(all.sliced(key.name, key.nameSize), value);
   }
   return held;
+}
+
+// A career's records come in the file in their order: one walk through the headers finds
+// them, where a lookup each would index every header and hash every name. A header passed
+// that one of the later sections names may be that one's first: from there on, lookups.
+qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sections,
+                                         QByteArrayView key) const {
+  if (utf16_) return 0;
+  const auto holds = [this](const Location& found) {
+    if (found.keyBegin < 0) return false;
+    const QByteArrayView line =
+        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    return !unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1))).isEmpty();
+  };
+  size_t next = 0;
+  for (qsizetype pos = start_; next < sections.size();) {
+    Named header;
+    pos = nextHeader(pos, bytes_.size(), &header);
+    if (header.nameSize < 0) return qsizetype(next);  // the rest are not there
+    const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
+    if (sameName(name, sections[next])) {
+      if (!holds(scannedKey(bodyOf(header), key, false))) return qsizetype(next);
+      ++next;
+      continue;
+    }
+    bool later = false;
+    for (size_t i = next + 1; i < sections.size() && !later; ++i)
+      later = sameName(name, sections[i]);
+    if (later) break;
+  }
+  for (; next < sections.size(); ++next)
+    if (!holds(locate(sections[next], key, false))) break;
+  return qsizetype(next);
 }
 
 QByteArray ProfileDocument::insertionEnding() const {

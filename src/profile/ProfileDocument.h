@@ -27,12 +27,20 @@ class ProfileDocument {
   // are code page 936 bytes, already trimmed.
   std::optional<QByteArrayView> value(QByteArrayView section, QByteArrayView key) const;
 
+  // The values of several keys of `section`, each as value() reads it, in their order.
+  std::vector<std::optional<QByteArrayView>> values(QByteArrayView section,
+                                                    const std::vector<QByteArrayView>& keys) const;
+
   // Sets one key, inserting key or section as needed. Returns false when the key already
   // holds `value`, or holds it in quotation marks (nothing changes then).
   bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
+  // How many of `sections` (names that differ), from the first, hold a value that is not
+  // empty for `key`, each found as value() finds it: the count up to the first that does not.
+  qsizetype leadingValues(const std::vector<QByteArrayView>& sections, QByteArrayView key) const;
+
   // True when a section named `section` is there, found as value() finds it.
-  bool holdsSection(QByteArrayView section) const { return locate(section, {}, false).section; }
+  bool holdsSection(QByteArrayView section) const;
 
   // The keys of the first section named `section` whose value() is not empty, each once
   // (the first of several alike), in file order: each key's name and its value().
@@ -63,6 +71,7 @@ class ProfileDocument {
   // writes into that section.
   // A write also needs the insertion point when the key is missing.
   Location locate(QByteArrayView section, QByteArrayView key, bool forWrite) const;
+  qsizetype foundBody(QByteArrayView section) const;
   Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;

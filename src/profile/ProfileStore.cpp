@@ -161,6 +161,9 @@ struct ProfileStore::Impl {
     }
     return found;
   }
+  QStringList encodedList;  // encodedSections()'s
+  QByteArray encodedBytes;
+  std::vector<QByteArrayView> encodedViews;
 
   void step(const QString& name) const {
     if (steps) steps(name);
@@ -208,6 +211,29 @@ struct ProfileStore::Impl {
     }
     bySpelling.insert(file, edit);
     return use(remember(file, edit));
+  }
+
+  // The bytes of section names, up to the first that code page 936 cannot hold (which is in
+  // no file). Callers count the same list again and again (a career's record sections): its
+  // bytes are kept with a copy of the list, which keeps its storage from changing.
+  const std::vector<QByteArrayView>& encodedSections(const QStringList& sections) {
+    if (encodedList.constData() == sections.constData() && encodedList.size() == sections.size())
+      return encodedViews;
+    encodedList = sections;
+    encodedBytes.clear();
+    std::vector<qsizetype> ends;
+    NameBytes name;
+    for (const QString& section : sections) {
+      if (!toCodePage(trimmedBlanks(section), name)) break;
+      encodedBytes.append(name.data(), name.size());
+      ends.push_back(encodedBytes.size());
+    }
+    encodedViews.clear();
+    for (qsizetype begin = 0; const qsizetype end : ends) {
+      encodedViews.push_back(QByteArrayView(encodedBytes).sliced(begin, end - begin));
+      begin = end;
+    }
+    return encodedViews;
   }
 
   // Most reads of a reaction follow one another in one file.
@@ -505,6 +531,16 @@ bool ProfileStore::holdsValue(const QString& section, const QString& key, const 
   });
 }
 
+qsizetype ProfileStore::leadingValues(const QStringList& sections, const QString& key,
+                                      const QString& file) {
+  NameBytes keyBytes;
+  if (!toCodePage(trimmedBlanks(key), keyBytes)) return 0;
+  const std::vector<QByteArrayView>& names = d->encodedSections(sections);
+  return d->withEdit(file, [&](Edit& edit) {
+    return edit.document.leadingValues(names, QByteArrayView(keyBytes.data(), keyBytes.size()));
+  });
+}
+
 bool ProfileStore::holdsSection(const QString& section, const QString& file) {
   NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return false;
@@ -514,12 +550,29 @@ bool ProfileStore::holdsSection(const QString& section, const QString& file) {
 QStringList ProfileStore::readValues(const QString& section, const QStringList& keys,
                                      const QString& file) {
   QStringList values(keys.size());
-  NameBytes sectionBytes, keyBytes;
+  NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
+  // The keys' bytes one after another; a key code page 936 cannot hold is in no file.
+  QByteArray keyBytes;
+  std::vector<std::pair<qsizetype, qsizetype>> spans;
+  NameBytes name;
+  for (const QString& key : keys) {
+    const bool held = toCodePage(trimmedBlanks(key), name);
+    spans.emplace_back(held ? keyBytes.size() : -1, name.size());
+    if (held) keyBytes.append(name.data(), name.size());
+  }
+  std::vector<QByteArrayView> names;
+  std::vector<qsizetype> asked;  // the index in `keys` of each of `names`
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (spans[size_t(i)].first < 0) continue;
+    names.push_back(
+        QByteArrayView(keyBytes).sliced(spans[size_t(i)].first, spans[size_t(i)].second));
+    asked.push_back(i);
+  }
   d->withEdit(file, [&](Edit& edit) {
-    for (qsizetype i = 0; i < keys.size(); ++i)
-      if (toCodePage(trimmedBlanks(keys[i]), keyBytes))
-        values[i] = decoded(valueIn(edit.document, sectionBytes, keyBytes));
+    const auto found =
+        edit.document.values(QByteArrayView(sectionBytes.data(), sectionBytes.size()), names);
+    for (size_t i = 0; i < found.size(); ++i) values[asked[i]] = decoded(found[i]);
     return true;
   });
   return values;

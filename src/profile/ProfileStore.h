@@ -67,6 +67,10 @@ class ProfileStore {
   QString readValue(const QString& section, const QString& key, const QString& file);
   // True when readValue would return a value that is not empty (without decoding it).
   bool holdsValue(const QString& section, const QString& key, const QString& file);
+  // How many of `sections` (names that differ), from the first, hold a value for `key` as
+  // holdsValue() finds it: the count up to the first that does not. One walk through the
+  // file when they come in it in their order.
+  qsizetype leadingValues(const QStringList& sections, const QString& key, const QString& file);
   // True when `file` holds a section named `section`, found as the reads find it.
   bool holdsSection(const QString& section, const QString& file);
   // The values of several keys of one section, each as readValue reads it, in their order.

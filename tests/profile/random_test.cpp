@@ -151,7 +151,57 @@ std::string checkReads(const QString& file, const Model& model) {
             .arg(section, key, got, expected)
             .toStdString();
     }
+  // All keys of each section at once, as each reads alone.
+  for (const QString& section : kSections) {
+    QStringList expected;
+    for (const QString& key : kKeys) expected << fresh.readValue(section, key, file);
+    ProfileStore other;
+    if (other.readValues(section, kKeys, file) != expected)
+      return QString("[%1]: readValues differs").arg(section).toStdString();
+  }
   return {};
+}
+
+// How many of `sections`, from the first, hold a value for `key` that reads as not empty.
+qsizetype leadingInModel(const QStringList& sections, const QString& key, const Model& model) {
+  qsizetype count = 0;
+  for (const QString& section : sections) {
+    const auto it = model.find(slot(section, key));
+    if (it == model.end() || readAs(it->second).isEmpty()) break;
+    ++count;
+  }
+  return count;
+}
+
+// Sections asked for in the file's order, in another order, and with names that are in no
+// file, counted in one call as holdsValue() finds them one by one.
+TEST(Random, LeadingValuesFollowTheModel) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random random(seed);
+    const Generated file = generate(random);
+    writeBytes(game.path("a.cfg"), file.bytes);
+    for (int ask = 0; ask < 10; ++ask) {
+      QStringList sections;
+      QStringList names = kSections;
+      names << "missing";
+      for (int i = random.below(int(names.size()) + 1); i > 0; --i)
+        sections << random.respelled(names.takeAt(random.below(int(names.size()))));
+      const QString key = random.respelled(random.pick(kKeys));
+      const qsizetype expected = leadingInModel(sections, key, file.model);
+      ProfileStore fresh, reacting;
+      ASSERT_EQ(fresh.leadingValues(sections, key, "a.cfg"), expected)
+          << sections.join(u'|').toStdString() << " " << key.toStdString() << "\n"
+          << file.bytes.toStdString();
+      // After other lookups too, which index the file.
+      reacting.beginReaction();
+      reacting.readValue(random.pick(kSections), random.pick(kKeys), "a.cfg");
+      reacting.readValue(random.pick(kSections), random.pick(kKeys), "a.cfg");
+      ASSERT_EQ(reacting.leadingValues(sections, key, "a.cfg"), expected);
+      reacting.endReaction();
+    }
+  }
 }
 
 TEST(Random, OperationsFollowTheModel) {

@@ -31,6 +31,9 @@ TEST_P(Read, ReturnsTheValue) {
   ProfileStore store;
   EXPECT_EQ(store.readValue(c.section, c.key, "a.cfg"), c.expected);
   EXPECT_EQ(store.holdsValue(c.section, c.key, "a.cfg"), !c.expected.isEmpty());
+  // Counted among sections before and after it that the file does not hold.
+  EXPECT_EQ(store.leadingValues({c.section, "none"}, c.key, "a.cfg"), c.expected.isEmpty() ? 0 : 1);
+  EXPECT_EQ(store.leadingValues({"none", c.section}, c.key, "a.cfg"), 0);
   // Among other keys of its section, read at once, also where a reaction keeps the file.
   const QStringList keys = {"no such key", c.key, c.key};
   const QStringList expected = {QString(), c.expected, c.expected};
@@ -108,6 +111,60 @@ const ReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Profile, Read, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Records counted in one call: the first section of each name counts, in whatever order the
+// file holds them.
+struct LeadingCase {
+  const char* name;
+  QByteArray file;
+  QStringList sections;
+  qsizetype expected;
+};
+
+void PrintTo(const LeadingCase& c, std::ostream* out) { *out << c.name; }
+
+class Leading : public ::testing::TestWithParam<LeadingCase> {};
+
+TEST_P(Leading, CountsAsHoldsValueFindsThem) {
+  const LeadingCase& c = GetParam();
+  ScratchGame game(ScratchGame::Contents::Empty);
+  writeBytes(game.path("a.cfg"), c.file);
+  ProfileStore store;
+  EXPECT_EQ(store.leadingValues(c.sections, "StartYear", "a.cfg"), c.expected);
+  qsizetype oneByOne = 0;
+  while (oneByOne < c.sections.size() &&
+         store.holdsValue(c.sections[oneByOne], "StartYear", "a.cfg"))
+    ++oneByOne;
+  EXPECT_EQ(oneByOne, c.expected);
+}
+
+const LeadingCase kLeadingCases[] = {
+    {"in_order",
+     "[INIT]\r\nN=3\r\n[P 0]\r\nStartYear=1939\r\n[P 1]\r\nx=1\r\nstartyear=1940\r\n",
+     {"P 0", "P 1", "P 2"},
+     2},
+    {"empty_value_ends",
+     "[P 0]\nStartYear=1\n[P 1]\nStartYear= \"\" \n[P 2]\nStartYear=1\n",
+     {"P 0", "P 1", "P 2"},
+     1},
+    {"key_in_comment_only", "[P 0]\n;StartYear=1\n", {"P 0"}, 0},
+    {"later_one_first", "[P 1]\nStartYear=2\n[P 0]\nStartYear=1\n", {"P 0", "P 1"}, 2},
+    // The first [P 1] counts, which holds no StartYear; the later one is passed over.
+    {"first_of_the_name_counts",
+     "[P 1]\nx=1\n[P 0]\nStartYear=1\n[p 1]\nStartYear=2\n",
+     {"P 0", "P 1"},
+     1},
+    {"duplicate_after_it",
+     "[P 0]\nStartYear=1\n[P 1]\nStartYear=2\n[P 0]\nx=1\n",
+     {"P 0", "P 1"},
+     2},
+    {"header_with_blanks", "  [ p 0\t] ; note\nStartYear=1\n", {"P 0"}, 1},
+    {"nothing_asked", "[P 0]\nStartYear=1\n", {}, 0},
+    {"utf16", QByteArrayLiteral("\xFF\xFE[\0P\0 \0000\0]\0"), {"P 0"}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profile, Leading, ::testing::ValuesIn(kLeadingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
