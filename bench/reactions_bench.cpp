@@ -1,7 +1,8 @@
 // The window's reactions, run for real on the real window (offscreen), each against the
 // floor of the files it touches: reading each file's bytes once, plus one atomic
 // replacement of each file it writes, its folder synced as the editor's are (a write to the
-// settings file also replaces the change record, after reading the file again), measured in
+// settings file also replaces the change record, after reading the file again; a career's
+// pair also writes and removes the record of its replacement), measured in
 // the same state of the program as the reaction and also in a loop of its own. Settings
 // reactions run on the demo settings file and on the same file grown ten times; career
 // reactions on a demo career and on a career of 100 records, each also with ten backups
@@ -45,6 +46,8 @@ using Clock = std::chrono::steady_clock;
 const QString kHundredCareer = QStringLiteral("Patrols100");
 const QString kDemoCareer = QStringLiteral("Atlantic");
 constexpr int kRecords = 100;
+// About the size of the record of a career's pair: two paths, two temporary names, four hashes.
+constexpr qsizetype kReplacementRecordSize = 600;
 
 QByteArray readAll(const QString& path) {
   QFile file(path);
@@ -455,6 +458,15 @@ double floorOnce(const Game& game, const Reaction& reaction) {
     const QString record = ChangeRecord::fileFor(game.root());
     readAll(game.settings());
     replace(record, readAll(record));
+  }
+  // A career's two files are replaced as one: a record of the replacement is written durably
+  // beside the career's backups first, and removed once both are in place.
+  if (std::find(reaction.writes.begin(), reaction.writes.end(), File::PatrolFile) !=
+      reaction.writes.end()) {
+    const QString record = CareerBackups::root() + u'/' + game.career() + "/replacing.ini";
+    QDir().mkpath(QFileInfo(record).absolutePath());
+    replace(record, QByteArray(kReplacementRecordSize, 'r'));
+    QFile::remove(record);
   }
   return seconds(start, Clock::now());
 }

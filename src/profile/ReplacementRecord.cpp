@@ -37,7 +37,7 @@ bool sameFile(const QString& a, const QString& b) { return profileFileKey(a) == 
 }  // namespace
 
 QByteArray recordHash(const QByteArray& bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
 QByteArray recordBytes(const std::vector<RecordedReplacement>& entries) {
