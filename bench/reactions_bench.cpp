@@ -46,6 +46,8 @@ using Clock = std::chrono::steady_clock;
 const QString kHundredCareer = QStringLiteral("Patrols100");
 const QString kDemoCareer = QStringLiteral("Atlantic");
 constexpr int kRecords = 100;
+// About the size of a change record after a few reactions.
+constexpr qsizetype kChangeRecordSize = 2000;
 // About the size of the record of a career's pair: two paths, two temporary names, four hashes.
 constexpr qsizetype kReplacementRecordSize = 600;
 
@@ -512,6 +514,13 @@ void runReaction(benchmark::State& state, const Reaction& reaction, Size size, i
 // The floor alone, in a loop of its own.
 void runFloor(benchmark::State& state, const Reaction& reaction, Size size) {
   const Game game(size);
+  // The change record as a reaction leaves it, for the floor to replace.
+  if (std::find(reaction.writes.begin(), reaction.writes.end(), File::Settings) !=
+      reaction.writes.end()) {
+    const QString record = ChangeRecord::fileFor(game.root());
+    QDir().mkpath(QFileInfo(record).absolutePath());
+    replace(record, QByteArray(kChangeRecordSize, 'r'));
+  }
   for (auto _ : state) state.SetIterationTime(floorOnce(game, reaction));
 }
 
