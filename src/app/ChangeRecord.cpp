@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -28,9 +29,9 @@ bool isSettingsFile(const QString& file) {
   return spelled == u"data/cfg/basic.cfg";
 }
 
-bool sameKey(const ChangeRecord::Entry& entry, const QString& section, const QString& key) {
-  return !entry.restore && entry.section.compare(section, Qt::CaseInsensitive) == 0 &&
-         entry.key.compare(key, Qt::CaseInsensitive) == 0;
+// A key's name as the profile files match it: letter case aside.
+QString keyName(const QString& section, const QString& key) {
+  return section.toLower() + u'\n' + key.toLower();
 }
 
 QString valueOf(const ProfileDocument& document, const QByteArray& section, const char* key) {
@@ -128,12 +129,16 @@ void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& chang
   checksum_ = checksumOf(bytes);
   checksumKnown_ = true;
   const QDateTime now = QDateTime::currentDateTime();
-  for (const KeyChange& change : changes) {
-    std::erase_if(entries_,
-                  [&](const Entry& entry) { return sameKey(entry, change.section, change.key); });
+  // The newest value of each key counts: the entries of the keys changed now go, in one pass
+  // (a fatigue switch changes some sixty keys).
+  QSet<QString> changed;
+  for (const KeyChange& change : changes) changed.insert(keyName(change.section, change.key));
+  std::erase_if(entries_, [&](const Entry& entry) {
+    return !entry.restore && changed.contains(keyName(entry.section, entry.key));
+  });
+  for (const KeyChange& change : changes)
     entries_.push_back({now, namer_ ? namer_(change.section, change.key) : QString(),
                         change.section, change.key, change.value, false});
-  }
   changed_ = true;
 }
 
