@@ -6,8 +6,9 @@
 
 namespace brakvell {
 
-// The program's texts separate their lines with "\r". A label lays a lone "\r" out as a
-// break on Linux but as a space on Windows, so each separator becomes "\n" for the box.
+// The program's texts separate their lines with "\r"; the box's label gets "\n", the line
+// break that Qt's text layout takes on every platform, where a lone "\r" was seen run into
+// one line on Windows.
 QString shownLines(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(u'\r', u'\n');
