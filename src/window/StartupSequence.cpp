@@ -104,8 +104,9 @@ bool StartupSequence::makeBackup() {
   bool busy = false;
   if (backup_.makeIfMissing(&busy)) return true;
   if (!busy) return endWithoutGameFolder();
-  context_.messages().show(tr("出错"), EditorContext::inUseLine(context_.profile().shownPath(kStartUpSettingsFile)) + u'\r' +
-                                           tr("请稍后再启动本程序。"));
+  context_.messages().show(
+      tr("出错"), EditorContext::inUseLine(context_.profile().shownPath(kStartUpSettingsFile)) +
+                      u'\r' + tr("请稍后再启动本程序。"));
   return false;
 }
 

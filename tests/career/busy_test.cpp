@@ -55,7 +55,8 @@ TEST_F(BusyCareer, ASaveWithThePatrolFileHeldSavesNeitherFile) {
   held.hold(window.patrolFilePath("Kaleun"), FileOperation::Replace);
   saveRenown("777");
   const QString text = "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
-                       test::shownPath(window.form.career().patrolFilePath()) + "\r修改未保存，请稍后再试。";
+                       test::shownPath(window.form.career().patrolFilePath()) +
+                       "\r修改未保存，请稍后再试。";
   EXPECT_EQ(window.messages.take(), std::vector<Message>({{"出错", text}}));
   EXPECT_EQ(readBytes(window.careerFilePath("Kaleun")), careers_) << "the renown is not saved";
   EXPECT_EQ(readBytes(window.patrolFilePath("Kaleun")), patrols_);

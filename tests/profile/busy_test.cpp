@@ -253,9 +253,8 @@ TEST(BusyWindow, AWriteHeldForGoodShowsTheInUseMessageUnderTheWaitCursor) {
   form.context().react(
       [&] { form.context().profile().writeValue("S", "k", "2", "./data/Cfg/basic.cfg"); });
 
-  const QString text =
-      "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" + test::settingsInMessages() +
-      "\r修改未保存，请稍后再试。";
+  const QString text = "文件正被其他程序使用（例如杀毒软件、OneDrive等同步程序或游戏）：" +
+                       test::settingsInMessages() + "\r修改未保存，请稍后再试。";
   EXPECT_EQ(messages.take(), std::vector<Message>{Message({"出错", text})});
   EXPECT_EQ(held.takeCursors(), QList<bool>(kAllWaits.size(), true));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -120,7 +120,7 @@ Shown expectedMessages(const SafetyWindow& window, const Expect& expect, Fault f
   switch (expect.outcome) {
     case Outcome::WriteFailure:
       return {test::writeFailure(test::shownPath(spelledPath(window, expect.named)),
-                                refusedForPermission(fault))};
+                                 refusedForPermission(fault))};
     case Outcome::RestoreFailure:
       return {test::kRestoreFailed};
     case Outcome::StartupFailure:

@@ -188,7 +188,8 @@ TEST_F(WindowsFiles, AFailedWriteShowsItsMessageWithTheHintWhereItWasRefused) {
     form.context().react(
         [&] { form.context().profile().writeValue("GAME", "Difficulty", "70", c.file); });
 
-    EXPECT_EQ(messages.take(), std::vector<Message>{test::writeFailure(test::shownPath(c.file), c.hint)});
+    EXPECT_EQ(messages.take(),
+              std::vector<Message>{test::writeFailure(test::shownPath(c.file), c.hint)});
     EXPECT_EQ(scratch.settings(), kSettings);
     SetFileAttributesW(native(scratch.settingsPath()), 0);
   }
