@@ -142,12 +142,13 @@ void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& chang
   changed_ = true;
 }
 
-void ChangeRecord::noteRestore() {
+void ChangeRecord::noteRestore(const QByteArray* restored) {
   if (!isOpen()) return;
   entries_.clear();
   entries_.push_back({QDateTime::currentDateTime(), {}, {}, {}, {}, true});
   changed_ = true;
-  checksumKnown_ = false;  // a copy: read once it is in place
+  checksumKnown_ = restored != nullptr;
+  if (restored) checksum_ = checksumOf(*restored);
 }
 
 void ChangeRecord::flush() {

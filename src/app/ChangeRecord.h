@@ -60,8 +60,9 @@ class ChangeRecord {
   // The profile store's report of committed key changes (ProfileStore::setChangeObserver):
   // those of basic.cfg join the record, with the checksum of its `bytes` as written.
   void note(const QString& file, const std::vector<KeyChange>& changes, const QByteArray& bytes);
-  // A restore of the backup: the changes before it are undone.
-  void noteRestore();
+  // A restore of the backup: the changes before it are undone. `restored`: the bytes put in
+  // place, when known (else the settings file is read for its checksum).
+  void noteRestore(const QByteArray* restored = nullptr);
   // Writes the record when the reaction changed it, with the checksum of basic.cfg now. A
   // record that cannot be written stops nothing: the player is told once a run.
   void flush();

@@ -6,6 +6,8 @@
 
 namespace brakvell {
 
+namespace {
+
 // The program's texts separate their lines with "\r"; the box's label gets "\n", the line
 // break that Qt's text layout takes on every platform, where a lone "\r" was seen run into
 // one line on Windows.
@@ -14,6 +16,8 @@ QString shownLines(QString text) {
   text.replace(u'\r', u'\n');
   return text;
 }
+
+}  // namespace
 
 void MessageBoxes::show(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, shownLines(text), QMessageBox::Ok, parent_);

@@ -20,9 +20,6 @@ class Messages {
   virtual SaveAnswer askToSave(const QString& title, const QString& text) = 0;
 };
 
-// `text` with each of its line separators ("\r", "\r\n") as a line break of a box's label.
-QString shownLines(QString text);
-
 // The real boxes: QMessageBox, no icon, OK only, modal to the window.
 class MessageBoxes : public Messages {
  public:

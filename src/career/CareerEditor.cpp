@@ -23,7 +23,6 @@
 #include "career/CareerRestore.h"
 #include "career/DocumentsFolder.h"
 #include "career/WarningBlink.h"
-#include "profile/ProfilePath.h"
 
 namespace brakvell {
 
@@ -207,16 +206,6 @@ void CareerEditor::scan() {
 
 namespace {
 
-// A folder as the player finds it: where it is on disk when it is there, with the platform's
-// separators and none at its end.
-QString shownFolder(const QString& path) {
-  const QString existing = existingFolder(path);
-  QString shown = QDir::toNativeSeparators(existing.isEmpty() ? normalizedProfilePath(path)
-                                                              : QDir::cleanPath(existing));
-  while (shown.size() > 1 && shown.endsWith(QDir::separator())) shown.chop(1);
-  return shown;
-}
-
 // `text` with a place to break after each separator, so that a long path wraps in a narrow
 // label (a screen reader gets the text without them).
 QString breakableAtSeparators(QString text) {
@@ -269,7 +258,7 @@ void CareerEditor::showCareersFolder() {
   if (!scanned_) return;  // nothing looked for yet
   const QString folder = careersRoot_.isEmpty()
                              ? tr("未找到“文档”文件夹")
-                             : tr("存档文件夹：%1").arg(shownFolder(careersRoot_));
+                             : tr("存档文件夹：%1").arg(context_.profile().shownPath(careersRoot_));
   careers_->setToolTip(folder);
   careers_->setAccessibleDescription(folder);
   if (careers_->count() > 0) {
@@ -278,7 +267,8 @@ void CareerEditor::showCareersFolder() {
     return;
   }
   QStringList lines{tr("未找到任何生涯存档。")};
-  if (!careersRoot_.isEmpty()) lines << tr("查找的文件夹：%1").arg(shownFolder(careersRoot_));
+  if (!careersRoot_.isEmpty())
+    lines << tr("查找的文件夹：%1").arg(context_.profile().shownPath(careersRoot_));
   for (const QString& prefix : prefixesLookedIn_)
     lines << tr("也查找了：%1").arg(QDir::toNativeSeparators(prefix));
   const QString text = lines.join(u'\n');

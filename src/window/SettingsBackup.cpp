@@ -23,20 +23,23 @@ bool SettingsBackup::makeIfMissing(bool* busy) {
 
 // A failed copy leaves the settings file as it was, and the user is told so.
 void SettingsBackup::restorePressed() {
-  if (!lookBeforeRestore()) return;
+  std::optional<QByteArray> backup;
+  if (!lookBeforeRestore(&backup)) return;
   if (!context_.profile().copyFile(kSettingsBackup, kStartUpSettingsFile)) {
     context_.messages().show(tr("出错"),
                              tr("恢复失败：无法用basic.baa恢复Basic.cfg文件,设置未改变"));
     return;
   }
-  context_.record().noteRestore();
+  // The copy put the backup's bytes in place: their checksum needs no other read.
+  context_.record().noteRestore(backup ? &*backup : nullptr);
   showRestoredSettings();
 }
 
 // A backup that cannot be read is the copy's to report.
-bool SettingsBackup::lookBeforeRestore() {
+bool SettingsBackup::lookBeforeRestore(std::optional<QByteArray>* read) {
   const FileRead backup = context_.profile().readFile(kSettingsBackup);
   if (backup.kind != FileRead::Kind::Read) return true;
+  *read = backup.bytes;
   const FileRead now = context_.profile().readFile(kStartUpSettingsFile);
   const std::vector<SettingDifference> differences = settingsDifferences(now.bytes, backup.bytes);
   if (differences.empty()) {

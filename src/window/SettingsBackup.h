@@ -1,7 +1,10 @@
 // The settings backup basic.baa: made at the first start, restored by Command1.
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace brakvell {
 
@@ -21,8 +24,8 @@ class SettingsBackup {
  private:
   void restorePressed();
   // What the restore would change, in a dialog before it: false when nothing would change
-  // (the player is told) or the player cancels.
-  bool lookBeforeRestore();
+  // (the player is told) or the player cancels. `backup` gets the backup's bytes, if read.
+  bool lookBeforeRestore(std::optional<QByteArray>* backup);
   void showRestoredSettings();
 
   EditorContext& context_;

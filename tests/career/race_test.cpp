@@ -18,6 +18,7 @@
 #include "profile/BusyRetry.h"
 #include "support/CareerFixtures.h"
 #include "support/ExpectedMessages.h"
+#include "support/ModalDialogs.h"
 #include "support/UserInput.h"
 
 namespace brakvell {
@@ -81,18 +82,10 @@ class GameSavesMeanwhile : public test::CareerTest, public ::testing::WithParamI
 
   // Presses 恢复备份… and restores the backup the dialog preselects.
   void restoreNewest() {
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || dialog->objectName() != "RestoreBackupDialog") return;
-      poll.stop();
-      if (QTest::qWaitForWindowExposed(dialog))
-        QTest::mouseClick(dialog->findChild<QPushButton*>("RestoreButton"), Qt::LeftButton);
-      if (dialog->isVisible()) dialog->reject();
-    });
-    poll.start();
+    const test::WhenDialogOpens restore(
+        "RestoreBackupDialog", [](QDialog& dialog) { test::clickButton(dialog, "RestoreButton"); });
     test::click(window.control<QPushButton>("RestoreBackupButton"));
+    EXPECT_TRUE(restore.opened());
   }
 
   const QByteArray oldCareers = test::careerFile(2);

@@ -66,6 +66,13 @@ inline Message writeFailure(const QString& file, bool permissionDenied = false) 
 inline const Message kCountRefused{kInputErrorTitle, QStringLiteral("请输入1-20000以内的数字")};
 inline const Message kNotANumber{kErrorTitle, QStringLiteral("输入错误,请输入1-20000以内的数字")};
 
+// The notice at start while the game runs.
+inline const Message kGameRunning{
+    kNoticeTitle,
+    QStringLiteral(
+        "游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档"
+        "时被覆盖。")};
+
 // A start without a game folder (or with a settings file that cannot be read).
 inline const Message kNoGameFolder{kErrorTitle,
                                    QStringLiteral("没有找到Basic.cfg文件,请把程序放到游戏目录")};

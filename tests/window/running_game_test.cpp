@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -32,11 +33,7 @@ namespace {
 using test::Message;
 using test::ScratchGame;
 
-const Message kRunning{
-    QStringLiteral("提示"),
-    QStringLiteral(
-        "游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档"
-        "时被覆盖。")};
+using test::kGameRunning;
 
 // --- The Windows rule ---------------------------------------------------------------------
 
@@ -323,7 +320,7 @@ TEST_F(RunningGameWindow, AProgramFromTheGameFolderGetsOneMessageAndTheStartGoes
   StandIn game(window.game.path("Game.exe"), {"60"}, QDir::rootPath());
   ASSERT_TRUE(becomesRunning(window.game.root()));
 
-  ASSERT_TRUE(test::startWindow(window, {kRunning}));
+  ASSERT_TRUE(test::startWindow(window, {kGameRunning}));
   EXPECT_FALSE(window.control<QLabel>("Label9")->text().isEmpty());
 }
 
@@ -358,7 +355,7 @@ TEST(RunningGameProgram, TheNoticeComesOnceTheWindowIsShown) {
 
   EXPECT_EQ(runProgram(messages), 0);
 
-  EXPECT_EQ(messages.take(), std::vector<Message>{kRunning});
+  EXPECT_EQ(messages.take(), std::vector<Message>{kGameRunning});
   EXPECT_EQ(messages.windowShown, std::vector<bool>{true});
 }
 
@@ -369,7 +366,7 @@ TEST_F(RunningGameWindow, TwoProgramsFromTheGameFolderStillGetOneMessage) {
   StandIn launcher(window.game.path("tools/Launcher.exe"), {"60"}, window.game.root());
   ASSERT_TRUE(becomesRunning(window.game.root()));
 
-  ASSERT_TRUE(test::startWindow(window, {kRunning}));
+  ASSERT_TRUE(test::startWindow(window, {kGameRunning}));
 }
 
 TEST_F(RunningGameWindow, AShellStandingInTheGameFolderGetsNone) {

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "support/ExpectedMessages.h"
 #include "support/RecordedMessages.h"
 #include "support/ScratchGame.h"
 #include "support/StartedWindow.h"
@@ -29,11 +30,7 @@ namespace {
 using test::Message;
 using test::ScratchGame;
 
-const Message kRunning{
-    QStringLiteral("提示"),
-    QStringLiteral(
-        "游戏正在运行。对设置的修改将在下次启动游戏时生效；现在修改的存档可能会在游戏存档"
-        "时被覆盖。")};
+using test::kGameRunning;
 
 // The stand-in program copied to `path` and started there; it ends with the test, when its
 // input closes.
@@ -188,7 +185,7 @@ TEST_F(OtherPrefix, TheStartUpSaysThatTheGameIsRunning) {
   test::RecordedMessages messages;
   Form1 form(messages);
 
-  ASSERT_TRUE(test::startWindow(form, messages, {kRunning}));
+  ASSERT_TRUE(test::startWindow(form, messages, {kGameRunning}));
 }
 
 // The game folder as the program may be given it: short names, Wine's spelling of its Unix path.
@@ -219,7 +216,7 @@ TEST_F(RunningGameWindow, AProgramFromTheGameFolderGetsOneMessageAndTheStartGoes
   StandIn game(window.game.path("Game.exe"));
   ASSERT_TRUE(becomesRunning(window.game.root()));
 
-  ASSERT_TRUE(test::startWindow(window, {kRunning}));
+  ASSERT_TRUE(test::startWindow(window, {kGameRunning}));
   EXPECT_FALSE(window.control<QLabel>("Label9")->text().isEmpty());
 }
 
