@@ -11,6 +11,7 @@
 // fixture has a data folder of its own, so that no case meets another's backups.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -36,6 +37,7 @@
 #include "career/DocumentsFolder.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
+#include "profile/ReplacementRecord.h"
 #include "window/Form1.h"
 
 namespace {
@@ -524,6 +526,32 @@ void runFloor(benchmark::State& state, const Reaction& reaction, Size size) {
   for (auto _ : state) state.SetIterationTime(floorOnce(game, reaction));
 }
 
+// The record save's hashes alone: the old and the new bytes of both files, as the record of
+// the pair's replacement keeps them; SHA-1 (the record's hash before XXH3) beside it.
+void runRecordHash(benchmark::State& state, Size size) {
+  const Game game(size);
+  std::vector<QByteArray> hashed;
+  for (File file : {File::CareerFile, File::PatrolFile}) {
+    const QByteArray old = readAll(game.path(file));
+    hashed.push_back(old);
+    hashed.push_back(QByteArray(old).replace("Renown=", "Renown=1"));
+  }
+  double sha1Seconds = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    for (const QByteArray& bytes : hashed) benchmark::DoNotOptimize(recordHash(bytes));
+    state.SetIterationTime(seconds(start, Clock::now()));
+    start = Clock::now();
+    for (const QByteArray& bytes : hashed)
+      benchmark::DoNotOptimize(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+    sha1Seconds += seconds(start, Clock::now());
+  }
+  state.counters["sha1_us"] = sha1Seconds / double(state.iterations()) * 1e6;
+  qsizetype bytes = 0;
+  for (const QByteArray& one : hashed) bytes += one.size();
+  state.counters["hashed_kb"] = double(bytes) / 1024;
+}
+
 QString sizeName(const Reaction& reaction, Size size) {
   if (size == Size::Demo) return QStringLiteral("demo");
   return reaction.career ? QStringLiteral("records100") : QStringLiteral("x10");
@@ -547,6 +575,13 @@ void registerAll() {
           ->Unit(benchmark::kMicrosecond);
     }
   }
+  for (Size size : {Size::Demo, Size::Grown})
+    benchmark::RegisterBenchmark(
+        qPrintable(QStringLiteral("Hash/Command4_record_hash/") +
+                   (size == Size::Demo ? QStringLiteral("demo") : QStringLiteral("records100"))),
+        runRecordHash, size)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+// Header-only: the same code in every build, with nothing to link.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace brakvell {
 
 namespace {
@@ -15,21 +19,24 @@ namespace {
 const QByteArray kHeader = "[REPLACEMENT]";
 const QByteArray kNone = "none";
 
-// A file as a record's entry finds it: missing, its bytes' hash, or something else.
+constexpr qsizetype kSha1Digits = 40;
+
+// A file as a record's entry finds it: missing, its bytes, or something else.
 struct Found {
   bool missing = false;
-  std::optional<QByteArray> hash;  // none: not a file that could be read
+  std::optional<QByteArray> bytes;  // none: not a file that could be read
 };
 
 Found found(const QString& path) {
   const FileRead read = readProfileFile(path);
   if (read.kind == FileRead::Kind::Missing) return {true, std::nullopt};
   if (read.kind != FileRead::Kind::Read) return {};
-  return {false, recordHash(read.bytes)};
+  return {false, read.bytes};
 }
 
 bool holds(const Found& file, const std::optional<QByteArray>& hash) {
-  return hash ? file.hash == hash : file.missing;
+  if (!hash) return file.missing;
+  return file.bytes && hasRecordHash(*file.bytes, *hash);
 }
 
 bool sameFile(const QString& a, const QString& b) { return profileFileKey(a) == profileFileKey(b); }
@@ -37,7 +44,17 @@ bool sameFile(const QString& a, const QString& b) { return profileFileKey(a) == 
 }  // namespace
 
 QByteArray recordHash(const QByteArray& bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+  // The canonical form is big-endian: the digits do not depend on the machine.
+  XXH128_canonical_t canonical;
+  XXH128_canonicalFromHash(&canonical, XXH3_128bits(bytes.constData(), size_t(bytes.size())));
+  return QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest)
+      .toHex();
+}
+
+bool hasRecordHash(const QByteArray& bytes, const QByteArray& recorded) {
+  if (recorded.size() == kSha1Digits)
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() == recorded;
+  return recordHash(bytes) == recorded;
 }
 
 QByteArray recordBytes(const std::vector<RecordedReplacement>& entries) {
@@ -105,7 +122,7 @@ LeftReplacement completeLeftReplacement(const QString& record, const QStringList
   bool complete = !entries.empty();
   for (const RecordedReplacement& entry : entries) {
     const Found target = found(entry.target), temporary = found(entry.temporary);
-    const bool whole = temporary.hash == entry.newHash;
+    const bool whole = holds(temporary, entry.newHash);
     const bool isNew = holds(target, entry.newHash);
     toMove.push_back(whole);
     if (!(isNew && temporary.missing) && !(whole && (isNew || holds(target, entry.oldHash))))

@@ -25,8 +25,12 @@ struct RecordedReplacement {
 QByteArray recordBytes(const std::vector<RecordedReplacement>& entries);
 std::vector<RecordedReplacement> parseRecord(const QByteArray& bytes);
 
-// The hash a record keeps of a file's bytes.
+// The hash a record keeps of a file's bytes: XXH3's 128 bits in hex (32 digits), the same on
+// every platform, build and version.
 QByteArray recordHash(const QByteArray& bytes);
+// True when `bytes` have the hash `recorded`: recordHash()'s, or the SHA-1 (40 hex digits) that
+// the records of earlier versions keep, so that a pair a crash left under one is still completed.
+bool hasRecordHash(const QByteArray& bytes, const QByteArray& recorded);
 
 // What was found of a replacement a record names.
 enum class LeftReplacement {

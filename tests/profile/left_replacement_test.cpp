@@ -6,6 +6,7 @@
 #include "profile/ReplacementRecord.h"
 #include "support/ScratchGame.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,7 +36,18 @@ struct LeftCase {
 
 void PrintTo(const LeftCase& c, std::ostream* out) { *out << c.name; }
 
-class Left : public ::testing::TestWithParam<LeftCase> {
+// The hash the record keeps: this version's, or the SHA-1 of a record a crash left under an
+// earlier version.
+enum class Hash { Xxh3, Sha1 };
+
+void PrintTo(Hash hash, std::ostream* out) { *out << (hash == Hash::Xxh3 ? "XXH3" : "SHA-1"); }
+
+QByteArray hashOf(Hash kind, const QByteArray& bytes) {
+  return kind == Hash::Xxh3 ? recordHash(bytes)
+                            : QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
+class Left : public ::testing::TestWithParam<std::tuple<LeftCase, Hash>> {
  protected:
   QString file(int i) const { return game.path(i == 0 ? "a.cfg" : "b.cfg"); }
   QString temp(int i) const { return file(i) + (i == 0 ? ".0000abcd.tmp" : ".1234ffff.tmp"); }
@@ -49,14 +61,14 @@ class Left : public ::testing::TestWithParam<LeftCase> {
 };
 
 TEST_P(Left, CompletesOnlyWhatIsWholeAndRollsBackTheRest) {
-  const LeftCase& c = GetParam();
+  const auto& [c, hash] = GetParam();
   std::vector<RecordedReplacement> entries;
   for (int i = 0; i < 2; ++i) {
     writeBytes(file(i), bytesOf(c.targets[i], i));
     if (c.temps[i] == Temp::Whole) writeBytes(temp(i), kNew[i]);
     if (c.temps[i] == Temp::Truncated) writeBytes(temp(i), kNew[i].first(4));
     entries.push_back({QFileInfo(file(i)).absoluteFilePath(), QFileInfo(temp(i)).absoluteFilePath(),
-                       recordHash(kNew[i]), recordHash(kOld[i])});
+                       hashOf(hash, kNew[i]), hashOf(hash, kOld[i])});
   }
   writeBytes(record, recordBytes(entries));
   ASSERT_EQ(parseRecord(readBytes(record)).size(), 2u);
@@ -68,38 +80,59 @@ TEST_P(Left, CompletesOnlyWhatIsWholeAndRollsBackTheRest) {
   EXPECT_FALSE(QFileInfo::exists(record));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Left,
-                         ::testing::Values(LeftCase{"BothWholeNoneMoved",
-                                                    {Temp::Whole, Temp::Whole},
-                                                    {Target::Old, Target::Old},
-                                                    LeftReplacement::Completed,
-                                                    {Target::New, Target::New}},
-                                           LeftCase{"FirstMovedSecondWhole",
-                                                    {Temp::Missing, Temp::Whole},
-                                                    {Target::New, Target::Old},
-                                                    LeftReplacement::Completed,
-                                                    {Target::New, Target::New}},
-                                           LeftCase{"BothMoved",
-                                                    {Temp::Missing, Temp::Missing},
-                                                    {Target::New, Target::New},
-                                                    LeftReplacement::Completed,
-                                                    {Target::New, Target::New}},
-                                           LeftCase{"SecondTruncated",
-                                                    {Temp::Whole, Temp::Truncated},
-                                                    {Target::Old, Target::Old},
-                                                    LeftReplacement::RolledBack,
-                                                    {Target::Old, Target::Old}},
-                                           LeftCase{"SecondMissingUnmoved",
-                                                    {Temp::Whole, Temp::Missing},
-                                                    {Target::Old, Target::Old},
-                                                    LeftReplacement::RolledBack,
-                                                    {Target::Old, Target::Old}},
-                                           LeftCase{"TheGameSavedSince",
-                                                    {Temp::Missing, Temp::Whole},
-                                                    {Target::New, Target::Game},
-                                                    LeftReplacement::RolledBack,
-                                                    {Target::New, Target::Game}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, Left,
+    ::testing::Combine(::testing::Values(LeftCase{"BothWholeNoneMoved",
+                                                  {Temp::Whole, Temp::Whole},
+                                                  {Target::Old, Target::Old},
+                                                  LeftReplacement::Completed,
+                                                  {Target::New, Target::New}},
+                                         LeftCase{"FirstMovedSecondWhole",
+                                                  {Temp::Missing, Temp::Whole},
+                                                  {Target::New, Target::Old},
+                                                  LeftReplacement::Completed,
+                                                  {Target::New, Target::New}},
+                                         LeftCase{"BothMoved",
+                                                  {Temp::Missing, Temp::Missing},
+                                                  {Target::New, Target::New},
+                                                  LeftReplacement::Completed,
+                                                  {Target::New, Target::New}},
+                                         LeftCase{"SecondTruncated",
+                                                  {Temp::Whole, Temp::Truncated},
+                                                  {Target::Old, Target::Old},
+                                                  LeftReplacement::RolledBack,
+                                                  {Target::Old, Target::Old}},
+                                         LeftCase{"SecondMissingUnmoved",
+                                                  {Temp::Whole, Temp::Missing},
+                                                  {Target::Old, Target::Old},
+                                                  LeftReplacement::RolledBack,
+                                                  {Target::Old, Target::Old}},
+                                         LeftCase{"TheGameSavedSince",
+                                                  {Temp::Missing, Temp::Whole},
+                                                  {Target::New, Target::Game},
+                                                  LeftReplacement::RolledBack,
+                                                  {Target::New, Target::Game}}),
+                       ::testing::Values(Hash::Xxh3, Hash::Sha1)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Hash::Xxh3 ? "" : "_Sha1Record");
+    });
+
+// The digits a record keeps must not change with the platform, the build or the version: a
+// record written by one is completed by another. XXH3's published value for no bytes, and two
+// from xxHash's own C code, alike in its scalar and vector paths (the long one takes them).
+TEST(RecordHash, IsXxh3Of128BitsInHexOnEveryPlatform) {
+  EXPECT_EQ(recordHash(""), "99aa06d3014798d86001c324468d497f");
+  EXPECT_EQ(recordHash(kNew[0]), "2a84677da651249195add2d18a4dd30a");
+  QByteArray large(300 * 1024, 'x');
+  for (qsizetype i = 0; i < large.size(); i += 97) large[i] = char('a' + i % 26);
+  EXPECT_EQ(recordHash(large), "9d5f7adc7a81a2068f8e8f81d66662a3");
+  EXPECT_TRUE(hasRecordHash(large, recordHash(large)));
+  EXPECT_FALSE(hasRecordHash(large.chopped(1), recordHash(large)));
+  const QByteArray sha1 = QCryptographicHash::hash(large, QCryptographicHash::Sha1).toHex();
+  EXPECT_TRUE(hasRecordHash(large, sha1));
+  EXPECT_FALSE(hasRecordHash(kNew[0], sha1));
+}
 
 TEST(LeftRecord, NoRecordLeavesEverythingAndADamagedOneMovesNothing) {
   ScratchGame game{ScratchGame::Contents::Empty};
