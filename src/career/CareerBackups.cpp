@@ -252,16 +252,22 @@ bool CareerBackups::anyMade(const QString& career, const QString& careerFile,
   // changes forget what was found (forget()). Until then the answer stands.
   const qint64 changed = folderChangeTime(careerBackups.path());
   if (changed == -1) return false;  // no folder, no backup
-  if (const auto known = known_.constFind(career);
-      known != known_.cend() && known->folderChanged == changed)
+  const auto known = known_.find(career);
+  if (known != known_.end() && known->folderChanged == changed) return known->any;
+  // The record of each save's pair comes and goes there too: while the same folders are
+  // there, no backup was added, removed or renamed, and the answer stands.
+  QStringList names = backupFolderNames(careerBackups);
+  names.sort();
+  if (known != known_.end() && known->names == names) {
+    known->folderChanged = changed;
     return known->any;
+  }
   const QStringList own = {fileNameOf(careerFile), fileNameOf(patrolFile), kMarkerFile};
-  const QStringList names = backupFolderNames(careerBackups);
   const bool any = std::any_of(names.begin(), names.end(), [&](const QString& name) {
     const std::optional<MadeBackup> backup = madeBackup(profile_, careerBackups, own, name);
     return backup && !backup->unfinished;
   });
-  known_.insert(career, {changed, any});
+  known_.insert(career, {changed, names, any});
   return any;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -84,7 +85,8 @@ class CareerBackups {
   bool isMade(const QString& career, const QString& careerFile, const QString& patrolFile,
               const QString& name);
   // True when made() would list a backup: it stops at the first one it finds, and answers
-  // again without looking while the career's backup folder has not changed since.
+  // again without looking while the career's backup folder has not changed since, or holds
+  // the same folders (a save's record of its pair came and went).
   bool anyMade(const QString& career, const QString& careerFile, const QString& patrolFile);
 
  private:
@@ -97,9 +99,11 @@ class CareerBackups {
   // Drops what anyMade() knows of `career`: its backups change.
   void forget(const QString& career);
 
-  // What anyMade() last found for a career, and its backup folder's folderChangeTime() then.
+  // What anyMade() last found for a career, and its backup folder's folderChangeTime() and
+  // folders (sorted) then.
   struct Known {
     qint64 folderChanged;
+    QStringList names;
     bool any;
   };
 

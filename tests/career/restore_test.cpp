@@ -350,6 +350,40 @@ TEST_F(RestoreBackup, TheButtonFollowsBackupsMadeOrRemovedElsewhere) {
   }
 }
 
+// Each save's record of its pair comes and goes in the career's backup folder: what another
+// program changed there between two saves is still found by the next save.
+TEST_F(RestoreBackup, TheButtonFollowsBackupsChangedElsewhereBetweenSaves) {
+  chooseCareer();
+  saveRenown("701");
+  ASSERT_TRUE(restoreButton()->isEnabled());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool enabled;
+  };
+  const QString folder = CareerBackups::root() + "/Kaleun/";
+  const Step steps[] = {
+      {"the run's backup removed",
+       [&] {
+         for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+           ASSERT_TRUE(QDir(folder + name).removeRecursively());
+       },
+       false},
+      {"a backup", [&] { writeBackup(stampOn(1), 1, careers_, patrols_); }, true},
+      {"renamed to a folder of the player's own",
+       [&] { ASSERT_TRUE(QDir(folder).rename(stampOn(1), "mine")); }, false},
+      {"renamed back", [&] { ASSERT_TRUE(QDir(folder).rename("mine", stampOn(1))); }, true},
+  };
+  int renown = 702;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    saveRenown(QString::number(renown++));
+    EXPECT_EQ(restoreButton()->isEnabled(), step.enabled);
+  }
+  EXPECT_TRUE(window.messages.take().empty());
+}
+
 TEST_F(RestoreBackup, CancelChangesNothing) {
   writeBackup(stampOn(1), 1, test::careerFile(3), test::patrolFile(3));
   chooseCareer();
