@@ -16,11 +16,18 @@ namespace {
 const QString kEnglish = QStringLiteral("en");
 const QString kChinese = QStringLiteral("zh");
 
+const QString kProgramEnglish = QStringLiteral(":/translations/brakvell_en.qm");
+const QString kQtChinese = QStringLiteral(":/translations/qtbase_zh_CN.qm");
+
+// The translator of an embedded file, once loaded.
+QTranslator* loadedTranslator(const QString& file) {
+  return QCoreApplication::instance()->findChild<QTranslator*>(file, Qt::FindDirectChildrenOnly);
+}
+
 // One translator per embedded file, owned by the application and loaded once.
 QTranslator* translator(const QString& file) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (auto* loaded = app->findChild<QTranslator*>(file, Qt::FindDirectChildrenOnly)) return loaded;
-  auto* made = new QTranslator(app);
+  if (QTranslator* loaded = loadedTranslator(file)) return loaded;
+  auto* made = new QTranslator(QCoreApplication::instance());
   if (!made->load(file)) {
     delete made;
     return nullptr;
@@ -57,14 +64,15 @@ bool rememberLanguage(Language language, Messages& messages) {
 }
 
 bool setLanguage(Language language) {
-  QTranslator* program = translator(QStringLiteral(":/translations/brakvell_en.qm"));
-  QTranslator* qt = translator(QStringLiteral(":/translations/qtbase_zh_CN.qm"));
-  if (!program || !qt) return false;
   const bool english = language == Language::English;
+  // Only the shown language's file is loaded: a start reads the other one's never.
+  QTranslator* needed = translator(english ? kProgramEnglish : kQtChinese);
+  if (!needed) return false;
+  QTranslator* other = loadedTranslator(english ? kQtChinese : kProgramEnglish);
   // Set first: the widgets ask for it when they take their texts again.
   const Language before = std::exchange(shown, language);
-  QCoreApplication::removeTranslator(english ? qt : program);
-  if (!QCoreApplication::installTranslator(english ? program : qt)) {
+  if (other) QCoreApplication::removeTranslator(other);
+  if (!QCoreApplication::installTranslator(needed)) {
     shown = before;
     return false;
   }

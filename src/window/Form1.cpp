@@ -145,8 +145,7 @@ QWidget* makeControl(const ControlSpec& row, QWidget* container) {
     case ControlKind::Button:
       return new QPushButton(container);
     case ControlKind::Picture: {
-      auto* picture = new QLabel(container);
-      picture->setPixmap(pngImage(":/banner.png"));
+      auto* picture = new QLabel(container);  // its image: showPicture()
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return picture;
     }
@@ -169,11 +168,17 @@ QRect pixelGeometry(const ControlSpec& row, const QPoint& offset) {
   return QRect(at, QSize(px(row.width), px(row.height)));
 }
 
+// The banner is decoded when its page is first shown, not on the way to the first frame.
+void showPicture(QWidget* control) {
+  auto* picture = qobject_cast<QLabel*>(control);
+  if (picture && picture->pixmap().isNull()) picture->setPixmap(pngImage(":/banner.png"));
+}
+
 // A label keeps its top-left corner and width and grows downwards when its wrapped text
 // needs more lines than its height holds at the window's font.
 void fitLabel(QWidget* control, const ControlSpec& row) {
   auto* label = qobject_cast<QLabel*>(control);
-  if (!label || row.kind != ControlKind::Label) return;
+  if (!label) return;
   label->resize(label->width(), qMax(px(row.height), label->heightForWidth(label->width())));
 }
 
@@ -272,7 +277,8 @@ void Form1::switchLanguage() {
 // The tab strip's height is known only once the tab control is laid out; page controls
 // keep their place relative to the tab control's corner. Labels are fitted to their texts
 // when their page is shown, after the start-up sequence has replaced some of them; the
-// hidden pages' texts are not laid out (nor their fonts loaded) before they are needed.
+// hidden pages' texts are not laid out (nor their fonts loaded, nor the banner decoded)
+// before they are needed.
 void Form1::placePageControls() {
   auto* tabs = control<QTabWidget>("SSTab1");
   pageOffset_ = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
@@ -307,8 +313,14 @@ void Form1::placeInLanguage() {
 void Form1::fitPage(int page) {
   if (page < 0 || size_t(page) >= pagesFitted_.size() || pagesFitted_[size_t(page)]) return;
   pagesFitted_[size_t(page)] = true;
-  for (const ControlSpec& row : windowContents(currentLanguage()))
-    if (row.page == page) fitLabel(control<QWidget>(row.name), row);
+  for (const ControlSpec& row : windowContents(currentLanguage())) {
+    if (row.page != page) continue;
+    // Only these need their control: looking up every control of the page costs more.
+    if (row.kind == ControlKind::Label)
+      fitLabel(control<QWidget>(row.name), row);
+    else if (row.kind == ControlKind::Picture)
+      showPicture(control<QWidget>(row.name));
+  }
 }
 
 bool Form1::setFonts() {

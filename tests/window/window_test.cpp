@@ -270,6 +270,7 @@ TEST_F(Window, EveryControlHasItsKindContainerTextAndState) {
     } else if (kind == "picture") {
       auto* picture = qobject_cast<QLabel*>(widget);
       ASSERT_NE(picture, nullptr);
+      showPage(row.page);  // the banner is decoded when its page is first shown
       EXPECT_EQ(picture->pixmap().size(), QSize(400, 67));
     } else if (kind == "frame") {
       auto* frame = qobject_cast<QGroupBox*>(widget);
