@@ -29,7 +29,7 @@ bool isSettingsFile(const QString& file) {
   return spelled == u"data/cfg/basic.cfg";
 }
 
-char16_t lowerAscii(QChar c) {
+char16_t foldedAscii(QChar c) {
   const char16_t u = c.unicode();
   return u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
 }
@@ -37,7 +37,7 @@ char16_t lowerAscii(QChar c) {
 bool sameLetters(QStringView a, QStringView b) {
   if (a.size() != b.size()) return false;
   for (qsizetype i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    if (foldedAscii(a[i]) != foldedAscii(b[i])) return false;
   return true;
 }
 
@@ -54,7 +54,7 @@ struct KeyNameHash {
   size_t operator()(const KeyName& name) const {
     size_t hash = size_t(name.section.size());
     for (const QStringView part : {name.section, name.key})
-      for (const QChar c : part) hash = hash * 31 + lowerAscii(c);
+      for (const QChar c : part) hash = hash * 31 + foldedAscii(c);
     return hash;
   }
 };
