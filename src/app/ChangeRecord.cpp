@@ -2,10 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/GameFiles.h"
 #include "app/Messages.h"
@@ -29,10 +29,35 @@ bool isSettingsFile(const QString& file) {
   return spelled == u"data/cfg/basic.cfg";
 }
 
-// A key's name as the profile files match it: letter case aside.
-QString keyName(const QString& section, const QString& key) {
-  return section.toLower() + u'\n' + key.toLower();
+char16_t foldedAscii(QChar c) {
+  const char16_t u = c.unicode();
+  return u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
 }
+
+bool sameLetters(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (foldedAscii(a[i]) != foldedAscii(b[i])) return false;
+  return true;
+}
+
+// A key's name as the profile files match it: ASCII letter case aside. Looked up for every
+// entry at every change: without a lowered copy of each.
+struct KeyName {
+  QStringView section, key;
+  bool operator==(const KeyName& other) const {
+    return sameLetters(section, other.section) && sameLetters(key, other.key);
+  }
+};
+
+struct KeyNameHash {
+  size_t operator()(const KeyName& name) const {
+    size_t hash = size_t(name.section.size());
+    for (const QStringView part : {name.section, name.key})
+      for (const QChar c : part) hash = hash * 31 + foldedAscii(c);
+    return hash;
+  }
+};
 
 QString valueOf(const ProfileDocument& document, const QByteArray& section, const char* key) {
   const auto value = document.value(section, key);
@@ -48,6 +73,21 @@ bool appendLine(QByteArray& bytes, const char* key, const QString& value) {
   bytes += *encoded;
   bytes += "\r\n";
   return true;
+}
+
+// An entry's lines after its header, `time` its Time; empty when code page 936 cannot hold
+// one of them.
+QByteArray entryLines(const ChangeRecord::Entry& entry, const QString& time) {
+  QByteArray lines;
+  bool whole = appendLine(lines, "Time", time);
+  if (entry.restore) {
+    whole = whole && appendLine(lines, "Kind", QStringLiteral("Restore"));
+  } else {
+    if (!entry.setting.isEmpty()) whole = whole && appendLine(lines, "Setting", entry.setting);
+    whole = whole && appendLine(lines, "Section", entry.section) &&
+            appendLine(lines, "Key", entry.key) && appendLine(lines, "Value", entry.value);
+  }
+  return whole ? lines : QByteArray();
 }
 
 }  // namespace
@@ -73,7 +113,7 @@ void ChangeRecord::setNamer(std::function<QString(const QString&, const QString&
 
 void ChangeRecord::open(const QString& gameFolder) {
   file_ = fileFor(gameFolder);
-  entries_.clear();
+  forgetEntries();
   checksum_.clear();
   unusable_.clear();
   changed_ = false;
@@ -100,7 +140,7 @@ void ChangeRecord::open(const QString& gameFolder) {
     entry.key = valueOf(document, section, "Key");
     entry.value = valueOf(document, section, "Value");
     if (entry.restore || (!entry.section.isEmpty() && !entry.key.isEmpty()))
-      entries_.push_back(entry);
+      append(std::move(entry));
   }
 }
 
@@ -131,21 +171,40 @@ void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& chang
   const QDateTime now = QDateTime::currentDateTime();
   // The newest value of each key counts: the entries of the keys changed now go, in one pass
   // (a fatigue switch changes some sixty keys).
-  QSet<QString> changed;
-  for (const KeyChange& change : changes) changed.insert(keyName(change.section, change.key));
-  std::erase_if(entries_, [&](const Entry& entry) {
-    return !entry.restore && changed.contains(keyName(entry.section, entry.key));
-  });
+  std::unordered_set<KeyName, KeyNameHash> changed;
+  changed.reserve(changes.size());
+  for (const KeyChange& change : changes) changed.insert({change.section, change.key});
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].restore && changed.count({entries_[i].section, entries_[i].key})) continue;
+    if (kept != i) {
+      entries_[kept] = std::move(entries_[i]);
+      lines_[kept] = std::move(lines_[i]);
+    }
+    ++kept;
+  }
+  entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.end());
+  lines_.erase(lines_.begin() + std::ptrdiff_t(kept), lines_.end());
   for (const KeyChange& change : changes)
-    entries_.push_back({now, namer_ ? namer_(change.section, change.key) : QString(),
-                        change.section, change.key, change.value, false});
+    append({now, namer_ ? namer_(change.section, change.key) : QString(), change.section,
+            change.key, change.value, false});
   changed_ = true;
+}
+
+void ChangeRecord::append(Entry entry) {
+  entries_.push_back(std::move(entry));
+  lines_.emplace_back();
+}
+
+void ChangeRecord::forgetEntries() {
+  entries_.clear();
+  lines_.clear();
 }
 
 void ChangeRecord::noteRestore(const QByteArray* restored) {
   if (!isOpen()) return;
-  entries_.clear();
-  entries_.push_back({QDateTime::currentDateTime(), {}, {}, {}, {}, true});
+  forgetEntries();
+  append({QDateTime::currentDateTime(), {}, {}, {}, {}, true});
   changed_ = true;
   checksumKnown_ = restored != nullptr;
   if (restored) checksum_ = checksumOf(*restored);
@@ -160,7 +219,7 @@ void ChangeRecord::flush() {
 
 bool ChangeRecord::clear() {
   if (!isOpen()) return false;
-  entries_.clear();
+  forgetEntries();
   changed_ = false;
   return write();
 }
@@ -175,21 +234,24 @@ bool ChangeRecord::write() {
       "the newest per key\r\n";
   bytes += '[' + kRecordSection + "]\r\n";
   appendLine(bytes, "Checksum", checksum_);
+  // An entry's lines are made at its first write; those of one reaction share their time.
+  QDateTime lastTime;
+  QString lastTimeText;
   int number = 0;
-  for (const Entry& entry : entries_) {
-    QByteArray lines = '[' + kChangePrefix + QByteArray::number(++number) + "]\r\n";
-    bool whole = appendLine(lines, "Time", entry.time.toString(kTimeFormat));
-    if (entry.restore) {
-      whole = whole && appendLine(lines, "Kind", QStringLiteral("Restore"));
-    } else {
-      if (!entry.setting.isEmpty()) whole = whole && appendLine(lines, "Setting", entry.setting);
-      whole = whole && appendLine(lines, "Section", entry.section) &&
-              appendLine(lines, "Key", entry.key) && appendLine(lines, "Value", entry.value);
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!lines_[i]) {
+      if (entries_[i].time != lastTime || lastTimeText.isEmpty()) {
+        lastTime = entries_[i].time;
+        lastTimeText = lastTime.toString(kTimeFormat);
+      }
+      lines_[i] = entryLines(entries_[i], lastTimeText);
     }
-    if (whole)
-      bytes += lines;
-    else
-      --number;
+    if (lines_[i]->isEmpty()) continue;  // code page 936 cannot hold it
+    bytes += '[';
+    bytes += kChangePrefix;
+    bytes += QByteArray::number(++number);
+    bytes += "]\r\n";
+    bytes += *lines_[i];
   }
   QString reason;
   if (!makeFolders(folder())) {

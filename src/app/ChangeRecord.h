@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "profile/ProfileStore.h"
@@ -71,6 +72,8 @@ class ChangeRecord {
 
  private:
   bool write();
+  void append(Entry entry);
+  void forgetEntries();
   void tellOnce(const QString& reason);
   QString settingsChecksum();
 
@@ -81,6 +84,9 @@ class ChangeRecord {
   QString file_;
   QString unusable_;  // why the file there is no record to write over, or empty
   std::vector<Entry> entries_;
+  // Each entry's lines as the record holds them, made at its first write (empty: code page
+  // 936 cannot hold them), in step with entries_.
+  std::vector<std::optional<QByteArray>> lines_;
   QString checksum_;
   bool changed_ = false;
   bool checksumKnown_ = false;  // since the last change, from the bytes written

@@ -133,14 +133,16 @@ bool isOwnTemporaryOf(const QString& temporary, const QString& file) {
 }
 
 std::optional<FileFailure> changedSince(const QString& path, const AsRead& asRead) {
-  const FileRead now = readProfileFile(path);
+  bool sameBytes = false;
+  const FileRead now =
+      asRead.missing ? readProfileFile(path) : compareProfileFile(path, asRead.bytes, &sameBytes);
   if (now.busy) return FileFailure{inUseReason(), false, false, true};
   // Not a save of the game's: what the move would have met anyway.
   if (now.kind == FileRead::Kind::Folder)
     return FileFailure{QStringLiteral("a folder is in the way")};
   if (now.kind == FileRead::Kind::Unreadable) return FileFailure{now.error, now.permissionDenied};
   const bool same = asRead.missing ? now.kind == FileRead::Kind::Missing
-                                   : now.kind == FileRead::Kind::Read && now.bytes == asRead.bytes;
+                                   : now.kind == FileRead::Kind::Read && sameBytes;
   if (same) return std::nullopt;
   FileFailure failure{QStringLiteral("another program changed the file since it was read")};
   failure.changed = true;

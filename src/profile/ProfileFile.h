@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <QString>
 
@@ -51,6 +52,13 @@ QString inUseReason();
 // opened for reading. The open shares everything (reading, writing, deletion), as Windows'
 // own profile functions do, and is tried again while another program holds the file.
 FileRead readProfileFile(const QString& path);
+
+// Reads the file at `path` as readProfileFile() does, but compares its bytes with `expected`
+// as they come, in chunks through one buffer, instead of keeping them: a file of megabytes
+// needs no second copy in memory to tell whether it is still as read. The result is the
+// read's kind, failure and key, without bytes; `same` is set when the kind is Read and the
+// bytes are `expected`.
+FileRead compareProfileFile(const QString& path, QByteArrayView expected, bool* same);
 
 // The key under which one file's edits are gathered: equal for every spelling and link
 // that reaches the same existing file.

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace brakvell {
@@ -41,64 +42,116 @@ std::optional<FileRead> refusal(const struct stat& info) {
   return std::nullopt;
 }
 
-// A status call, the open, one more status call, the reads and a close. The first status
-// keeps a FIFO or a device from being opened at all: the open alone can block, or act on
-// the device. The second, of what was opened, gives the size and the identity that would
-// otherwise cost another look-up of the path.
-FileRead readOnce(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  struct stat info;
-  if (::stat(name.constData(), &info) != 0) {
+// A file opened for reading after the looks that refuse it, or what refused it.
+struct Opened {
+  int fd = -1;
+  struct stat info {};
+  std::optional<FileRead> refused;
+};
+
+// A status call, the open and one more status call. The first status keeps a FIFO or a
+// device from being opened at all: the open alone can block, or act on the device. The
+// second, of what was opened, gives the size and the identity that would otherwise cost
+// another look-up of the path.
+Opened openForReading(const QByteArray& name) {
+  Opened out;
+  if (::stat(name.constData(), &out.info) != 0) {
     const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return {};
-    return unreadableFor(error);  // a folder on the way that cannot be searched
+    // Nothing there; otherwise a folder on the way that cannot be searched.
+    out.refused = error == ENOENT || error == ENOTDIR ? FileRead{} : unreadableFor(error);
+    return out;
   }
-  if (auto refused = refusal(info)) return *std::move(refused);
+  if ((out.refused = refusal(out.info))) return out;
   // Without blocking, should a FIFO have taken the file's place since.
-  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
+  out.fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (out.fd < 0) {
     const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return {};
-    return unreadableFor(error);
+    out.refused = error == ENOENT || error == ENOTDIR ? FileRead{} : unreadableFor(error);
+    return out;
   }
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return FileRead::unreadable(errorText(error), false);
+  if (::fstat(out.fd, &out.info) != 0)
+    out.refused = FileRead::unreadable(errorText(errno), false);
+  else
+    out.refused = refusal(out.info);
+  if (out.refused) ::close(std::exchange(out.fd, -1));
+  return out;
+}
+
+// One read into `to`, tried again when a signal interrupts it: the count, or -1 with errno.
+ssize_t readSome(int fd, char* to, size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd, to, size);
+    if (got >= 0 || errno != EINTR) return got;
   }
-  if (auto refused = refusal(info)) {
-    ::close(fd);
-    return *std::move(refused);
-  }
+}
+
+// The open, the reads and a close.
+FileRead readOnce(const QString& path) {
+  Opened file = openForReading(QFile::encodeName(path));
+  if (file.refused) return *std::move(file.refused);
   FileRead read;
   // Read to the end, which may lie beyond the size just seen, but not beyond the bound.
-  read.bytes.resize(qsizetype(info.st_size) + 1);
+  read.bytes.resize(qsizetype(file.info.st_size) + 1);
   qsizetype size = 0;
   for (;;) {
     if (size == read.bytes.size()) {  // the file grew
       if (size > kMaxProfileFileSize) {
-        ::close(fd);
+        ::close(file.fd);
         return FileRead::tooLarge();
       }
       read.bytes.resize(qMin(2 * size, qsizetype(kMaxProfileFileSize) + 1));
     }
-    const ssize_t got = ::read(fd, read.bytes.data() + size, size_t(read.bytes.size() - size));
+    const ssize_t got =
+        readSome(file.fd, read.bytes.data() + size, size_t(read.bytes.size() - size));
     if (got > 0) {
       size += got;
       continue;
     }
-    if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       const int error = errno;
-      ::close(fd);
+      ::close(file.fd);
       return FileRead::unreadable(errorText(error), false);
     }
     break;
   }
-  ::close(fd);
+  ::close(file.fd);
   read.bytes.resize(size);
   read.kind = FileRead::Kind::Read;
-  read.key = inodeFileKey(quint64(info.st_dev), quint64(info.st_ino));
+  read.key = inodeFileKey(quint64(file.info.st_dev), quint64(file.info.st_ino));
+  return read;
+}
+
+// readOnce() with the bytes compared with `expected` as they come, up to the first that
+// differs, instead of kept: `same` when they are `expected`.
+FileRead compareOnce(const QString& path, QByteArrayView expected, bool& same) {
+  same = false;
+  Opened file = openForReading(QFile::encodeName(path));
+  if (file.refused) return *std::move(file.refused);
+  FileRead read;
+  read.kind = FileRead::Kind::Read;
+  read.key = inodeFileKey(quint64(file.info.st_dev), quint64(file.info.st_ino));
+  // Another size is another file; one past the end tells a file that grew.
+  if (qsizetype(file.info.st_size) == expected.size()) {
+    char chunk[64 * 1024];
+    qsizetype done = 0;
+    for (;;) {
+      const ssize_t got = readSome(file.fd, chunk, sizeof chunk);
+      if (got < 0) {
+        const int error = errno;
+        ::close(file.fd);
+        return FileRead::unreadable(errorText(error), false);
+      }
+      if (got == 0) {
+        same = done == expected.size();
+        break;
+      }
+      if (got > expected.size() - done ||
+          std::memcmp(chunk, expected.data() + done, size_t(got)) != 0)
+        break;
+      done += got;
+    }
+  }
+  ::close(file.fd);
   return read;
 }
 
@@ -112,6 +165,17 @@ FileRead readProfileFile(const QString& path) {
     return Try::Done;
   });
   return got == Try::Busy ? FileRead::held() : read;
+}
+
+FileRead compareProfileFile(const QString& path, QByteArrayView expected, bool* same) {
+  FileRead read;
+  const Try got = retryWhileBusy(FileOperation::Read, path, [&] {
+    read = compareOnce(path, expected, *same);
+    return Try::Done;
+  });
+  if (got != Try::Busy) return read;
+  *same = false;
+  return FileRead::held();
 }
 
 QString profileFileKey(const QString& resolved) {

@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace brakvell {
@@ -90,14 +91,14 @@ std::optional<FileRead> refusalAt(const QString& path) {
   return std::nullopt;
 }
 
-}  // namespace
-
 // The open shares reading, writing and deletion, as Windows' own profile functions read:
-// a holder that may delete the file (a scanner, a sync client) keeps no read from it.
-FileRead readProfileFile(const QString& path) {
+// a holder that may delete the file (a scanner, a sync client) keeps no read from it. Each
+// try calls `restart`, then hands the bytes to `take` chunk by chunk while it returns true.
+// The result holds no bytes.
+template <typename Restart, typename Take>
+FileRead readInChunks(const QString& path, Restart restart, Take take) {
   if (auto refused = refusalAt(path)) return *std::move(refused);
   const QString native = QDir::toNativeSeparators(path);
-  FileRead read;
   DWORD error = 0;
   const Try result = retryWhileBusy(FileOperation::Read, path, [&] {
     const HANDLE in = CreateFileW(wide(native), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
@@ -106,18 +107,16 @@ FileRead readProfileFile(const QString& path) {
       error = GetLastError();
       return heldByAnother(error, {path}) ? Try::Busy : Try::Failed;
     }
-    // The file may have changed since it was looked at: it is read up to the bound alone.
-    read.bytes.clear();
+    restart();
     error = 0;
     char chunk[64 * 1024];
-    while (read.bytes.size() <= kMaxProfileFileSize) {
+    for (;;) {
       DWORD count = 0;
       if (!ReadFile(in, chunk, sizeof chunk, &count, nullptr)) {
         error = GetLastError();
         break;
       }
-      if (count == 0) break;
-      read.bytes.append(chunk, qsizetype(count));
+      if (count == 0 || !take(static_cast<const char*>(chunk), qsizetype(count))) break;
     }
     CloseHandle(in);
     if (error == 0) return Try::Done;
@@ -131,9 +130,45 @@ FileRead readProfileFile(const QString& path) {
     if (!info.isFile()) return {};
     return FileRead::unreadable(systemMessage(error), error == ERROR_ACCESS_DENIED);
   }
-  if (read.bytes.size() > kMaxProfileFileSize) return FileRead::tooLarge();
+  FileRead read;
   read.kind = FileRead::Kind::Read;
   read.key = profileFileKey(path);
+  return read;
+}
+
+}  // namespace
+
+// The file may have changed since it was looked at: it is read up to the bound alone.
+FileRead readProfileFile(const QString& path) {
+  QByteArray bytes;
+  FileRead read = readInChunks(
+      path, [&] { bytes.clear(); },
+      [&](const char* data, qsizetype size) {
+        bytes.append(data, size);
+        return bytes.size() <= kMaxProfileFileSize;
+      });
+  if (read.kind != FileRead::Kind::Read) return read;
+  if (bytes.size() > kMaxProfileFileSize) return FileRead::tooLarge();
+  read.bytes = std::move(bytes);
+  return read;
+}
+
+FileRead compareProfileFile(const QString& path, QByteArrayView expected, bool* same) {
+  qsizetype done = 0;
+  bool differs = false;
+  FileRead read = readInChunks(
+      path,
+      [&] {
+        done = 0;
+        differs = false;
+      },
+      [&](const char* data, qsizetype size) {
+        differs = size > expected.size() - done ||
+                  std::memcmp(data, expected.data() + done, size_t(size)) != 0;
+        done += size;
+        return !differs;
+      });
+  *same = read.kind == FileRead::Kind::Read && !differs && done == expected.size();
   return read;
 }
 

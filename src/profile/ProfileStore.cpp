@@ -86,6 +86,7 @@ struct Edit {
   };
   std::vector<Written> written;
   QSet<QByteArray> writtenNames;  // their names, letter case folded
+  bool placeChecked = false;      // a write found nothing in the way of the file
 
   Edit(const QString& file, const QString& resolvedPath, const QString& fileKey, FileRead read)
       : spelled(file), resolved(resolvedPath), key(fileKey) {
@@ -119,13 +120,17 @@ struct Edit {
     writtenNames.clear();
   }
 
-  // Why no write to this file can land, or nothing.
-  std::optional<FileFailure> blocked() const {
+  // Why no write to this file can land, or nothing. Its place is looked at by the first
+  // write of a reaction only (a fatigue switch writes sixty keys): the replacement looks
+  // again before it writes a byte.
+  std::optional<FileFailure> blocked() {
     if (!unreadable.reason.isEmpty()) return unreadable;
     if (document.isUtf16())
       return FileFailure{
           QStringLiteral("the file is in UTF-16, which this program does not write")};
+    if (placeChecked) return std::nullopt;
     if (const QString why = whyUnwritable(resolved); !why.isEmpty()) return FileFailure{why};
+    placeChecked = true;
     return std::nullopt;
   }
 };

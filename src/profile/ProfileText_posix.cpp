@@ -4,17 +4,24 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace brakvell {
 
 namespace {
 constexpr const char* kCodePage = "GBK";
 }  // namespace
 
+// One converter per thread, as for decoding; its error stays set once raised, so a text it
+// could not hold gets the next one a fresh converter.
 std::optional<QByteArray> toCodePage(QStringView text) {
   if (isAscii(text)) return text.toLatin1();
-  QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-  QByteArray bytes = encoder(text);
-  if (encoder.hasError() || fromCodePage(bytes) != text) return std::nullopt;
+  thread_local std::optional<QStringEncoder> encoder;
+  if (!encoder) encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
+  QByteArray bytes = (*encoder)(text);
+  const bool failed = encoder->hasError();
+  if (failed) encoder.reset();
+  if (failed || fromCodePage(bytes) != text) return std::nullopt;
   return bytes;
 }
 

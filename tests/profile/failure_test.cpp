@@ -173,5 +173,25 @@ TEST(FailureReaction, LaterReadsSeeTheFileAfterAFailedCommit) {
   EXPECT_EQ(readBytes(game.path("a.cfg")), kBefore);
 }
 
+// The reaction's first write looks at the file's place; one that a folder takes afterwards is
+// still never written over, and the reaction fails whole.
+TEST(FailureReaction, AFolderInTheFilesPlaceAfterTheFirstWriteStopsTheReaction) {
+  ScratchGame game(ScratchGame::Contents::Empty);
+  writeBytes(game.path("a.cfg"), kBefore);
+  writeBytes(game.path("b.cfg"), kBefore);
+  ProfileStore store;
+  store.beginReaction();
+  EXPECT_TRUE(store.writeValue("S", "k", "2", "a.cfg"));
+  EXPECT_TRUE(store.writeValue("S", "k", "2", "b.cfg"));
+  ASSERT_TRUE(QFile::remove(game.path("b.cfg")));
+  ASSERT_TRUE(QDir().mkpath(game.path("b.cfg/inside")));
+  store.writeValue("S", "k", "3", "b.cfg");
+  const std::vector<WriteFailure> failures = store.endReaction();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].file, "b.cfg");
+  EXPECT_EQ(readBytes(game.path("a.cfg")), kBefore);
+  EXPECT_TRUE(QFileInfo(game.path("b.cfg/inside")).isDir());
+}
+
 }  // namespace
 }  // namespace brakvell
