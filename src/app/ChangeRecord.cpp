@@ -11,6 +11,7 @@
 #include "app/Messages.h"
 #include "profile/ProfileDocument.h"
 #include "profile/ProfileText.h"
+#include "profile/ReplacementRecord.h"
 
 namespace brakvell {
 
@@ -18,6 +19,8 @@ namespace {
 
 const QByteArray kRecordSection = "Record";
 const QByteArray kChangePrefix = "Change";
+// Before the digits of the settings file's hash (XXH3, 128 bits).
+const char kChecksumPrefix[] = "xxh3:";
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // More entries than the settings file has keys is no record of this program's.
 constexpr int kMostEntries = 100000;
@@ -150,8 +153,15 @@ bool ChangeRecord::holdsChanges() const {
 }
 
 QString ChangeRecord::checksumOf(const QByteArray& bytes) {
-  // A replacement by another program is no attack to withstand: a fast digest does.
-  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+  // A replacement by another program is no attack to withstand: a fast hash does.
+  return QString::fromLatin1(kChecksumPrefix + recordHash(bytes));
+}
+
+bool ChangeRecord::hasChecksum(const QByteArray& bytes, const QString& recorded) {
+  // Earlier versions kept the bare MD5's digits.
+  if (!recorded.startsWith(QLatin1String(kChecksumPrefix)))
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() == recorded.toLatin1();
+  return checksumOf(bytes) == recorded;
 }
 
 QString ChangeRecord::settingsChecksum() {
@@ -160,7 +170,9 @@ QString ChangeRecord::settingsChecksum() {
 }
 
 bool ChangeRecord::settingsReplaced() {
-  return holdsChanges() && !checksum_.isEmpty() && settingsChecksum() != checksum_;
+  if (!holdsChanges() || checksum_.isEmpty()) return false;
+  const FileRead read = profile_.readFile(kStartUpSettingsFile);
+  return read.kind != FileRead::Kind::Read || !hasChecksum(read.bytes, checksum_);
 }
 
 void ChangeRecord::note(const QString& file, const std::vector<KeyChange>& changes,

@@ -57,6 +57,9 @@ class ChangeRecord {
   // True when the record holds changes and basic.cfg is not as the editor last left it.
   bool settingsReplaced();
   static QString checksumOf(const QByteArray& bytes);
+  // True when `bytes` have the checksum `recorded`, as checksumOf() makes it or as an earlier
+  // version made it.
+  static bool hasChecksum(const QByteArray& bytes, const QString& recorded);
 
   // The profile store's report of committed key changes (ProfileStore::setChangeObserver):
   // those of basic.cfg join the record, with the checksum of its `bytes` as written.

@@ -2,6 +2,7 @@
 // editor writes to basic.cfg, the look before 恢复默认设置, the word at start when another
 // program replaced the settings, and 我的修改 with 重新应用, 导出…, 导入… and 清除记录, all
 // driven as a player does and read as a screen reader reads the dialogs.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -239,6 +240,29 @@ TEST_F(Record, AnotherProgramsFileIsSaidAtTheNextStartTheEditorsOwnWritesNever) 
   test::RecordedMessages messages;
   Form1 next(messages);
   ASSERT_TRUE(test::startWindow(next, messages, {}));
+}
+
+// Earlier versions kept the settings file's MD5: their record still tells the editor's own
+// file from another program's.
+TEST_F(Record, ARecordWithTheMd5OfAnEarlierVersionStillTellsAnotherProgramsFile) {
+  editTwoTubes();
+  const QString file = ChangeRecord::fileFor(window.game.root());
+  const QByteArray md5 =
+      QCryptographicHash::hash(window.game.settings(), QCryptographicHash::Md5).toHex();
+  QByteArray bytes = readBytes(file);
+  const QByteArray written =
+      "Checksum=" + ChangeRecord::checksumOf(window.game.settings()).toLatin1();
+  ASSERT_TRUE(bytes.contains(written));
+  test::writeBytes(file, bytes.replace(written, "Checksum=" + md5));
+  {
+    test::RecordedMessages messages;
+    Form1 next(messages);
+    ASSERT_TRUE(test::startWindow(next, messages, {}));
+  }
+  window.game.setSettings(kModded);
+  test::RecordedMessages messages;
+  Form1 next(messages);
+  ASSERT_TRUE(test::startWindow(next, messages, {test::kSettingsReplaced}));
 }
 
 TEST_F(Record, MyChangesListsTheRecordNewestFirstBesideTheLanguageSwitch) {
