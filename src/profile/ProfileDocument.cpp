@@ -405,7 +405,7 @@ std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
 
 // The key index holds each name once, its first key line.
 std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValues(
-    QByteArrayView section) const {
+    QByteArrayView section, QByteArrayView prefix) const {
   std::vector<std::pair<QByteArrayView, QByteArrayView>> held;
   if (utf16_) return held;
   // As locate() finds the section, its keys indexed in one scan for the lookups after it.
@@ -422,6 +422,9 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
   const QByteArrayView all(bytes_);
   held.reserve(keys_.entries.size());
   for (const Named& key : keys_.entries) {
+    // Matched as names match: the prefix's bytes end where one of its characters ends.
+    if (key.nameSize < prefix.size() || !sameName(all.sliced(key.name, prefix.size()), prefix))
+      continue;
     const QByteArrayView line = all.sliced(key.lineBegin, key.lineEnd - key.lineBegin);
     const QByteArrayView value = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
     if (!value.isEmpty()) held.emplace_back(all.sliced(key.name, key.nameSize), value);

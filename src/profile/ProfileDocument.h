@@ -43,8 +43,10 @@ class ProfileDocument {
   bool holdsSection(QByteArrayView section) const;
 
   // The keys of the first section named `section` whose value() is not empty, each once
-  // (the first of several alike), in file order: each key's name and its value().
-  std::vector<std::pair<QByteArrayView, QByteArrayView>> heldValues(QByteArrayView section) const;
+  // (the first of several alike), in file order: each key's name and its value(). With a
+  // `prefix`, only the keys whose names start with it (letter case aside, as names match).
+  std::vector<std::pair<QByteArrayView, QByteArrayView>> heldValues(
+      QByteArrayView section, QByteArrayView prefix = {}) const;
 
   const QByteArray& bytes() const { return bytes_; }
 

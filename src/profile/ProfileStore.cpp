@@ -134,7 +134,8 @@ struct ProfileStore::Impl {
   int depth = 0;
   std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
   // Each spelling the running reaction has used, resolved once: a reaction reads many keys.
-  QHash<QString, Edit*> bySpelling;
+  // A reaction uses a handful: a list, whose storage is kept from reaction to reaction.
+  std::vector<std::pair<QString, Edit*>> bySpelling;
   QString lastSpelling;  // and the one used last, with its edit
   Edit* lastEdit = nullptr;
   std::vector<WriteFailure> reactionFailures;
@@ -200,7 +201,7 @@ struct ProfileStore::Impl {
       return use(edit);
     }
     if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
-    if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
+    if (Edit* known = spelledBefore(file)) return use(remember(file, known));
     auto [resolved, read] = readSpelled(file);
     const bool wasRead = read.kind == FileRead::Kind::Read;
     const QString key = wasRead ? read.key : profileFileKey(resolved);
@@ -209,7 +210,7 @@ struct ProfileStore::Impl {
       edits.push_back(std::make_unique<Edit>(file, resolved, key, std::move(read)));
       edit = edits.back().get();
     }
-    bySpelling.insert(file, edit);
+    bySpelling.emplace_back(file, edit);
     return use(remember(file, edit));
   }
 
@@ -236,6 +237,12 @@ struct ProfileStore::Impl {
     return encodedViews;
   }
 
+  Edit* spelledBefore(const QString& file) const {
+    for (const auto& [spelling, edit] : bySpelling)
+      if (sameSpelling(file, spelling)) return edit;
+    return nullptr;
+  }
+
   // Most reads of a reaction follow one another in one file.
   Edit& remember(const QString& file, Edit* edit) {
     lastSpelling = file;
@@ -252,7 +259,7 @@ struct ProfileStore::Impl {
   void dropEdit(const Edit* edit) {
     if (!edit) return;
     if (edit == lastEdit) lastEdit = nullptr;
-    bySpelling.removeIf([edit](const auto& entry) { return entry.value() == edit; });
+    std::erase_if(bySpelling, [edit](const auto& entry) { return entry.second == edit; });
     std::erase_if(edits, [edit](const auto& owned) { return owned.get() == edit; });
   }
 
@@ -579,13 +586,17 @@ QStringList ProfileStore::readValues(const QString& section, const QStringList& 
 }
 
 QList<std::pair<QString, QString>> ProfileStore::heldValues(const QString& section,
-                                                            const QString& file) {
+                                                            const QString& file,
+                                                            const QString& namePrefix) {
   QList<std::pair<QString, QString>> held;
-  NameBytes sectionBytes;
-  if (!toCodePage(trimmedBlanks(section), sectionBytes)) return held;
+  NameBytes sectionBytes, prefixBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes) || !toCodePage(namePrefix, prefixBytes))
+    return held;
   d->withEdit(file, [&](Edit& edit) {
+    // Only the keys asked for are decoded.
     const auto found =
-        edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size()));
+        edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size()),
+                                 QByteArrayView(prefixBytes.data(), prefixBytes.size()));
     held.reserve(qsizetype(found.size()));
     for (const auto& [name, value] : found)
       held.emplace_back(fromCodePage(name), fromCodePage(value));

@@ -167,5 +167,52 @@ const LeadingCase kLeadingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Profile, Leading, ::testing::ValuesIn(kLeadingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The held values of the keys whose names start with a prefix, as the category choice reads
+// its name keys: the first key of each name counts, also when its value is empty.
+struct PrefixCase {
+  const char* name;
+  QString prefix;
+  QList<std::pair<QString, QString>> expected;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldByPrefix : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(HeldByPrefix, KeepsTheKeysOfThePrefix) {
+  const PrefixCase& c = GetParam();
+  ScratchGame game(ScratchGame::Contents::Empty);
+  writeBytes(game.path("a.cfg"),
+             "[S]\r\nname0=a\r\nName12 = b \r\nYear0=1939\r\nnamex=\r\nNAME0=again\r\n"
+             "namex=later\r\nna=c\r\n;name5=comment\r\n\xD6\xD0name=\xCE\xC4\r\n"
+             "[T]\r\nname1=other\r\n");
+  ProfileStore store;
+  EXPECT_EQ(store.heldValues("S", "a.cfg", c.prefix), c.expected);
+  store.beginReaction();  // after other reads of the section, where its keys are indexed
+  EXPECT_EQ(store.readValue("S", "Year0", "a.cfg"), "1939");
+  EXPECT_EQ(store.heldValues("S", "a.cfg", c.prefix), c.expected);
+  EXPECT_TRUE(store.endReaction().empty());
+}
+
+const PrefixCase kPrefixCases[] = {
+    {"every_key",
+     "",
+     {{"name0", "a"},
+      {"Name12", "b"},
+      {"Year0", "1939"},
+      {"na", "c"},
+      {QString::fromUtf8("中name"), QString::fromUtf8("文")}}},
+    {"name_keys", "name", {{"name0", "a"}, {"Name12", "b"}}},
+    {"other_letter_case", "NAME", {{"name0", "a"}, {"Name12", "b"}}},
+    {"whole_name", "Name12", {{"Name12", "b"}}},
+    {"longer_than_any", "name123", {}},
+    {"double_byte",
+     QString::fromUtf8("中"),
+     {{QString::fromUtf8("中name"), QString::fromUtf8("文")}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profile, HeldByPrefix, ::testing::ValuesIn(kPrefixCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace brakvell
