@@ -1,5 +1,6 @@
 #include "profile/ProfileDocument.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -178,7 +179,7 @@ qsizetype ProfileDocument::foundBody(QByteArrayView section) const {
 }
 
 std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
-    QByteArrayView section, const std::vector<QByteArrayView>& keys) const {
+    QByteArrayView section, std::span<const QByteArrayView> keys) const {
   std::vector<std::optional<QByteArrayView>> found(keys.size());
   if (utf16_ || keys.empty()) return found;
   // Its keys indexed already: a lookup each.
@@ -190,9 +191,13 @@ std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
       keysOf_ >= 0 && sameName(section, keysSection_) ? keysOf_ : foundBody(section);
   if (body < 0) return found;
   // A record's keys lie among many: one walk through the section finds them all, where an
-  // index would hash every key.
+  // index would hash every key. Lines that start with none of their letters are passed.
+  FirstLetters letters;
+  const bool anyEmpty = std::any_of(keys.begin(), keys.end(), [](auto key) { return key.empty(); });
+  if (!anyEmpty)
+    for (const QByteArrayView key : keys) letters.add(key.front());
   size_t left = keys.size();
-  forEachKey(body, 0, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
+  forEachKey(body, letters, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
     for (size_t i = 0; i < keys.size(); ++i) {
       if (found[i] || !sameName(name, keys[i])) continue;
       const QByteArrayView line = QByteArrayView(bytes_).sliced(begin, end - begin);
@@ -209,6 +214,14 @@ std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
 // whose first letter differs from it are passed without looking for their key.
 template <typename Visit>
 void ProfileDocument::forEachKey(qsizetype body, char firstLetter, Visit visit) const {
+  FirstLetters letters;
+  if (firstLetter != 0) letters.add(firstLetter);
+  forEachKey(body, letters, visit);
+}
+
+// The same, passing the lines whose first letter is not among `letters`.
+template <typename Visit>
+void ProfileDocument::forEachKey(qsizetype body, const FirstLetters& letters, Visit visit) const {
   const QByteArrayView all(bytes_);
   for (qsizetype pos = body; pos < all.size();) {
     const qsizetype end = lineEnd(all, pos);
@@ -217,8 +230,7 @@ void ProfileDocument::forEachKey(qsizetype body, char firstLetter, Visit visit) 
     qsizetype start = 0;
     while (start < line.size() && isBlank(line[start])) ++start;
     if (start < line.size() && line[start] == '[' && headerName(line)) return;
-    const bool passed =
-        firstLetter != 0 && (start == line.size() || lowerAscii(line[start]) != firstLetter);
+    const bool passed = !letters.every() && (start == line.size() || !letters.has(line[start]));
     if (!passed)
       if (const auto name = keyName(line); name && !visit(*name, pos, end, next)) return;
     pos = next;

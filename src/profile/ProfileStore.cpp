@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QVarLengthArray>
 
 namespace brakvell {
 
@@ -154,8 +155,11 @@ struct ProfileStore::Impl {
 
   std::pair<QString, FileRead> readSpelled(const QString& file) {
     const QString placed = placement.placed(file);
-    auto found = readSpelledProfileFile(placed, foundBefore.value(placed));
-    if (found.second.kind != FileRead::Kind::Missing && found.first != placed) {
+    const QString before = foundBefore.value(placed);
+    auto found = readSpelledProfileFile(placed, before);
+    // Found where it was found before (the settings file at every reaction): known already.
+    if (found.second.kind != FileRead::Kind::Missing && found.first != placed &&
+        found.first != before) {
       if (foundBefore.size() >= kMostRemembered && !foundBefore.contains(placed))
         foundBefore.clear();
       foundBefore.insert(placed, found.first);
@@ -559,27 +563,28 @@ QStringList ProfileStore::readValues(const QString& section, const QStringList& 
   QStringList values(keys.size());
   NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
-  // The keys' bytes one after another; a key code page 936 cannot hold is in no file.
-  QByteArray keyBytes;
-  std::vector<std::pair<qsizetype, qsizetype>> spans;
+  // The keys' bytes one after another (a record's keys fit on the stack); a key code page 936
+  // cannot hold is in no file.
+  QVarLengthArray<char, 256> keyBytes;
+  QVarLengthArray<std::pair<qsizetype, qsizetype>, 16> spans;  // in keyBytes; -1: none
   NameBytes name;
   for (const QString& key : keys) {
     const bool held = toCodePage(trimmedBlanks(key), name);
-    spans.emplace_back(held ? keyBytes.size() : -1, name.size());
+    spans.append({held ? keyBytes.size() : -1, name.size()});
     if (held) keyBytes.append(name.data(), name.size());
   }
-  std::vector<QByteArrayView> names;
-  std::vector<qsizetype> asked;  // the index in `keys` of each of `names`
+  QVarLengthArray<QByteArrayView, 16> names;
+  QVarLengthArray<qsizetype, 16> asked;  // the index in `keys` of each of `names`
   for (qsizetype i = 0; i < keys.size(); ++i) {
-    if (spans[size_t(i)].first < 0) continue;
-    names.push_back(
-        QByteArrayView(keyBytes).sliced(spans[size_t(i)].first, spans[size_t(i)].second));
-    asked.push_back(i);
+    if (spans[i].first < 0) continue;
+    names.append(QByteArrayView(keyBytes.data() + spans[i].first, spans[i].second));
+    asked.append(i);
   }
   d->withEdit(file, [&](Edit& edit) {
     const auto found =
-        edit.document.values(QByteArrayView(sectionBytes.data(), sectionBytes.size()), names);
-    for (size_t i = 0; i < found.size(); ++i) values[asked[i]] = decoded(found[i]);
+        edit.document.values(QByteArrayView(sectionBytes.data(), sectionBytes.size()),
+                             std::span<const QByteArrayView>(names.data(), size_t(names.size())));
+    for (size_t i = 0; i < found.size(); ++i) values[asked[qsizetype(i)]] = decoded(found[i]);
     return true;
   });
   return values;
