@@ -463,7 +463,7 @@ qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sect
     if (header.nameSize < 0) return qsizetype(next);  // the rest are not there
     const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
     if (sameName(name, sections[next])) {
-      if (!holds(scannedKey(bodyOf(header), key, false))) return qsizetype(next);
+      if (!firstKeyHolds(bodyOf(header), key)) return qsizetype(next);
       ++next;
       continue;
     }
@@ -475,6 +475,39 @@ qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sect
   for (; next < sections.size(); ++next)
     if (!holds(locate(sections[next], key, false))) break;
   return qsizetype(next);
+}
+
+// Whether the first key named `key` of the section whose body starts at `body` holds a value
+// that reads as not empty, as scannedKey() finds it: a line that starts with another letter is
+// passed, and the others' names are compared where they start, without looking for the '='
+// first. A name never holds '=' nor starts with ';': such a key goes the general way.
+bool ProfileDocument::firstKeyHolds(qsizetype body, QByteArrayView key) const {
+  if (key.isEmpty() || key.front() == ';' || key.contains('=')) {
+    const Location found = scannedKey(body, key, false);
+    if (found.keyBegin < 0) return false;
+    const QByteArrayView line =
+        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    return !unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1))).isEmpty();
+  }
+  const QByteArrayView all(bytes_);
+  const char first = lowerAscii(key.front());
+  for (qsizetype pos = body; pos < all.size();) {
+    const qsizetype end = lineEnd(all, pos);
+    const QByteArrayView line = all.sliced(pos, end - pos);
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    if (start < line.size() && line[start] == '[' && headerName(line)) return false;
+    // The key's bytes match whole characters of the line: those before them match too.
+    if (start < line.size() && lowerAscii(line[start]) == first &&
+        line.size() - start > key.size() && sameName(line.sliced(start, key.size()), key)) {
+      qsizetype at = start + key.size();
+      while (at < line.size() && isBlank(line[at])) ++at;
+      if (at < line.size() && line[at] == '=')
+        return !unquotedValue(trimmed(line.sliced(at + 1))).isEmpty();
+    }
+    pos = nextLine(all, end);
+  }
+  return false;
 }
 
 QByteArray ProfileDocument::insertionEnding() const {

@@ -77,6 +77,7 @@ class ProfileDocument {
   Location locate(QByteArrayView section, QByteArrayView key, bool forWrite) const;
   qsizetype foundBody(QByteArrayView section) const;
   Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
+  bool firstKeyHolds(qsizetype body, QByteArrayView key) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;
   qsizetype nextHeader(qsizetype from, qsizetype to, Named* header) const;

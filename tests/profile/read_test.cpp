@@ -160,6 +160,12 @@ const LeadingCase kLeadingCases[] = {
      {"P 0", "P 1"},
      2},
     {"header_with_blanks", "  [ p 0\t] ; note\nStartYear=1\n", {"P 0"}, 1},
+    // The key's name compared where a line starts: the whole name up to the '=' counts.
+    {"longer_name_before_it", "[P 0]\nStartYears=\nStartYear=1\n", {"P 0"}, 1},
+    {"blanks_before_equals", "[P 0]\n  startyear \t= 1\n", {"P 0"}, 1},
+    {"name_of_more_words", "[P 0]\nStartYear x=1\n[P 1]\nStartYear=1\n", {"P 0", "P 1"}, 0},
+    {"line_without_equals_first", "[P 0]\nStartYear\nStartYear=1\n", {"P 0"}, 1},
+    {"next_header_ends_the_section", "[P 0]\nx=1\n[Q]\nStartYear=1\n", {"P 0"}, 0},
     {"nothing_asked", "[P 0]\nStartYear=1\n", {}, 0},
     {"utf16", QByteArrayLiteral("\xFF\xFE[\0P\0 \0000\0]\0"), {"P 0"}, 0},
 };
