@@ -497,7 +497,7 @@ bool ProfileDocument::firstKeyHolds(qsizetype body, QByteArrayView key) const {
     qsizetype start = 0;
     while (start < line.size() && isBlank(line[start])) ++start;
     if (start < line.size() && line[start] == '[' && headerName(line)) return false;
-    // The key's bytes match whole characters of the line: those before them match too.
+    // Bytes that match the key end where a character of the line ends, as the key's do.
     if (start < line.size() && lowerAscii(line[start]) == first &&
         line.size() - start > key.size() && sameName(line.sliced(start, key.size()), key)) {
       qsizetype at = start + key.size();
