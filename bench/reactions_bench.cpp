@@ -505,6 +505,8 @@ void runReaction(benchmark::State& state, const Reaction& reaction, Size size, i
     floorSeconds += floorOnce(f.game, reaction);
   }
   state.counters["floor_us"] = floorSeconds / double(state.iterations()) * 1e6;
+  // The files it writes decide its goal: a reaction that only reads has a looser one.
+  state.counters["files_written"] = double(reaction.writes.size());
   if (!f.window.messages.shown.isEmpty())
     state.SkipWithError(qPrintable("a message was shown: " + f.window.messages.shown));
   else if (!replacedEach)

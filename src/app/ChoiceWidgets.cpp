@@ -88,6 +88,30 @@ void ChoiceCombo::onActivated(int index) {
   emit chosen(index);
 }
 
+void ChoiceEntries::setEntries(const QStringList& texts, qsizetype count) {
+  beginResetModel();
+  texts_ = texts;
+  count_ = qBound(qsizetype(0), count, texts.size());
+  endResetModel();
+}
+
+void ChoiceEntries::setEntryText(int row, const QString& text) {
+  if (row < 0 || row >= count_) return;
+  texts_[row] = text;
+  emit dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::EditRole});
+}
+
+int ChoiceEntries::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(count_);
+}
+
+QVariant ChoiceEntries::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count_ ||
+      (role != Qt::DisplayRole && role != Qt::EditRole))
+    return {};
+  return texts_.at(index.row());
+}
+
 ChoiceList::ChoiceList(QWidget* parent) : QListView(parent) {
   setModel(&entries_);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -105,11 +129,13 @@ QString ChoiceList::entryText(int row) const {
   return entries_.data(entries_.index(row), Qt::DisplayRole).toString();
 }
 
-void ChoiceList::setEntries(const QStringList& texts) { entries_.setStringList(texts); }
+void ChoiceList::setEntries(const QStringList& texts) { setEntries(texts, texts.size()); }
 
-void ChoiceList::setEntryText(int row, const QString& text) {
-  entries_.setData(entries_.index(row), text);
+void ChoiceList::setEntries(const QStringList& texts, qsizetype count) {
+  entries_.setEntries(texts, count);
 }
+
+void ChoiceList::setEntryText(int row, const QString& text) { entries_.setEntryText(row, text); }
 
 void ChoiceList::setCurrentRow(int row) { setCurrentIndex(entries_.index(row)); }
 

@@ -1,10 +1,11 @@
 // Lists and check boxes whose reactions follow the program's event conventions.
 #pragma once
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
-#include <QStringListModel>
+#include <QStringList>
 
 namespace brakvell {
 
@@ -52,6 +53,21 @@ class ChoiceCombo : public QComboBox {
   bool popupShown_ = false;
 };
 
+// The texts a ChoiceList shows: the first of a list it shares with the caller, so that a
+// list of a hundred patrols is filled without a copy of their texts.
+class ChoiceEntries : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  void setEntries(const QStringList& texts, qsizetype count);
+  void setEntryText(int row, const QString& text);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  QStringList texts_;
+  qsizetype count_ = 0;  // of texts_, from the first
+};
+
 // A list box; chosen() fires for a user's choice by mouse or keyboard, also of the
 // entry already selected. Clearing and adding entries never fire it. selectedIndex() is
 // the selected row (-1 when none), not Qt's current row, which focus alone can set. The
@@ -67,6 +83,8 @@ class ChoiceList : public QListView {
   QString entryText(int row) const;
   // Replaces every entry at once (none for an empty list); nothing selected, no reaction.
   void setEntries(const QStringList& texts);
+  // The same with the first `count` of `texts`.
+  void setEntries(const QStringList& texts, qsizetype count);
   // Replaces one entry's text; the selection stays, no reaction.
   void setEntryText(int row, const QString& text);
   // Makes `row` the current and selected one, as a click on it does; no reaction.
@@ -82,7 +100,7 @@ class ChoiceList : public QListView {
 
  private:
   void emitIfMoved(int before);
-  QStringListModel entries_;
+  ChoiceEntries entries_;
 };
 
 // A check box; chosen() fires after a user's click has toggled it, and when code sets

@@ -301,7 +301,7 @@ void CareerEditor::careerChosen() {
   const QString career = careers_->shownText();
   patrolFilePath_ = careersRoot_ + career + kPatrolFileInCareer;
   careerFilePath_ = careersRoot_ + career + kCareerFileInCareer;
-  records_->setEntries(recordEntries().first(recordCount(patrolFilePath_)));
+  records_->setEntries(recordEntries(), recordCount(patrolFilePath_));
   restore_->updateButton();
 }
 
@@ -347,8 +347,12 @@ void CareerEditor::recordChosen() {
 void CareerEditor::showRecord(int record) {
   readRecord(record);
   auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
-  for (size_t i = 0; i < std::size(kRecordKeys); ++i)
-    boxes_[i]->setText(kRecordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++);
+  for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
+    const QString& value = kRecordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++;
+    // Records share many values (medals not won): a box that shows its value already is
+    // left alone, as setText() would lay it out and tell screen readers anew.
+    if (boxes_[i]->text() != value) boxes_[i]->setText(value);
+  }
   assignQual_->setChecked(*nextPatrol != u"No");
 }
 
@@ -464,7 +468,7 @@ QStringList CareerEditor::shownNames() const {
 
 void CareerEditor::relistRecords() {
   const int record = records_->selectedIndex();
-  records_->setEntries(recordEntries().first(recordCount(patrolFilePath_)));
+  records_->setEntries(recordEntries(), recordCount(patrolFilePath_));
   if (record >= 0 && record < records_->count()) {
     records_->setCurrentRow(record);
     showRecord(record);

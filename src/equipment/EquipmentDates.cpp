@@ -41,17 +41,20 @@ void EquipmentDates::reread() {
 }
 
 // A section holds few of its category's 110 name keys: it is read once for those it holds,
-// which are shown in list order.
+// which are shown in list order. Its other keys (the years, the price) are not decoded.
 void EquipmentDates::showNames() {
   const EquipmentCategory& category = chosenCategory();
+  QList<std::pair<QString, QString>> held = context_.profile().heldValues(
+      QLatin1String(category.section), kSettingsFile, QStringLiteral("name"));
   std::vector<std::pair<int, QString>> named;  // position in nameKeys(), value
-  for (auto& [key, value] :
-       context_.profile().heldValues(QLatin1String(category.section), kSettingsFile))
+  named.reserve(size_t(held.size()));
+  for (auto& [key, value] : held)
     if (const std::optional<int> position = namePosition(category, key))
       named.emplace_back(*position, std::move(value));
   std::sort(named.begin(), named.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   QStringList names;
+  names.reserve(qsizetype(named.size()));
   for (auto& entry : named) names.append(std::move(entry.second));
   nameList_->setEntries(names);  // the list shows this category alone
 }

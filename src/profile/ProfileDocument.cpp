@@ -1,5 +1,6 @@
 #include "profile/ProfileDocument.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -178,7 +179,7 @@ qsizetype ProfileDocument::foundBody(QByteArrayView section) const {
 }
 
 std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
-    QByteArrayView section, const std::vector<QByteArrayView>& keys) const {
+    QByteArrayView section, std::span<const QByteArrayView> keys) const {
   std::vector<std::optional<QByteArrayView>> found(keys.size());
   if (utf16_ || keys.empty()) return found;
   // Its keys indexed already: a lookup each.
@@ -190,9 +191,13 @@ std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
       keysOf_ >= 0 && sameName(section, keysSection_) ? keysOf_ : foundBody(section);
   if (body < 0) return found;
   // A record's keys lie among many: one walk through the section finds them all, where an
-  // index would hash every key.
+  // index would hash every key. Lines that start with none of their letters are passed.
+  FirstLetters letters;
+  const bool anyEmpty = std::any_of(keys.begin(), keys.end(), [](auto key) { return key.empty(); });
+  if (!anyEmpty)
+    for (const QByteArrayView key : keys) letters.add(key.front());
   size_t left = keys.size();
-  forEachKey(body, 0, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
+  forEachKey(body, letters, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
     for (size_t i = 0; i < keys.size(); ++i) {
       if (found[i] || !sameName(name, keys[i])) continue;
       const QByteArrayView line = QByteArrayView(bytes_).sliced(begin, end - begin);
@@ -209,6 +214,14 @@ std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
 // whose first letter differs from it are passed without looking for their key.
 template <typename Visit>
 void ProfileDocument::forEachKey(qsizetype body, char firstLetter, Visit visit) const {
+  FirstLetters letters;
+  if (firstLetter != 0) letters.add(firstLetter);
+  forEachKey(body, letters, visit);
+}
+
+// The same, passing the lines whose first letter is not among `letters`.
+template <typename Visit>
+void ProfileDocument::forEachKey(qsizetype body, const FirstLetters& letters, Visit visit) const {
   const QByteArrayView all(bytes_);
   for (qsizetype pos = body; pos < all.size();) {
     const qsizetype end = lineEnd(all, pos);
@@ -217,8 +230,7 @@ void ProfileDocument::forEachKey(qsizetype body, char firstLetter, Visit visit) 
     qsizetype start = 0;
     while (start < line.size() && isBlank(line[start])) ++start;
     if (start < line.size() && line[start] == '[' && headerName(line)) return;
-    const bool passed =
-        firstLetter != 0 && (start == line.size() || lowerAscii(line[start]) != firstLetter);
+    const bool passed = !letters.every() && (start == line.size() || !letters.has(line[start]));
     if (!passed)
       if (const auto name = keyName(line); name && !visit(*name, pos, end, next)) return;
     pos = next;
@@ -405,7 +417,7 @@ std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
 
 // The key index holds each name once, its first key line.
 std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValues(
-    QByteArrayView section) const {
+    QByteArrayView section, QByteArrayView prefix) const {
   std::vector<std::pair<QByteArrayView, QByteArrayView>> held;
   if (utf16_) return held;
   // As locate() finds the section, its keys indexed in one scan for the lookups after it.
@@ -422,6 +434,9 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
   const QByteArrayView all(bytes_);
   held.reserve(keys_.entries.size());
   for (const Named& key : keys_.entries) {
+    // Matched as names match: the prefix's bytes end where one of its characters ends.
+    if (key.nameSize < prefix.size() || !sameName(all.sliced(key.name, prefix.size()), prefix))
+      continue;
     const QByteArrayView line = all.sliced(key.lineBegin, key.lineEnd - key.lineBegin);
     const QByteArrayView value = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
     if (!value.isEmpty()) held.emplace_back(all.sliced(key.name, key.nameSize), value);
@@ -448,7 +463,7 @@ qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sect
     if (header.nameSize < 0) return qsizetype(next);  // the rest are not there
     const QByteArrayView name = QByteArrayView(bytes_).sliced(header.name, header.nameSize);
     if (sameName(name, sections[next])) {
-      if (!holds(scannedKey(bodyOf(header), key, false))) return qsizetype(next);
+      if (!firstKeyHolds(bodyOf(header), key)) return qsizetype(next);
       ++next;
       continue;
     }
@@ -460,6 +475,39 @@ qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sect
   for (; next < sections.size(); ++next)
     if (!holds(locate(sections[next], key, false))) break;
   return qsizetype(next);
+}
+
+// Whether the first key named `key` of the section whose body starts at `body` holds a value
+// that reads as not empty, as scannedKey() finds it: a line that starts with another letter is
+// passed, and the others' names are compared where they start, without looking for the '='
+// first. A name never holds '=' nor starts with ';': such a key goes the general way.
+bool ProfileDocument::firstKeyHolds(qsizetype body, QByteArrayView key) const {
+  if (key.isEmpty() || key.front() == ';' || key.contains('=')) {
+    const Location found = scannedKey(body, key, false);
+    if (found.keyBegin < 0) return false;
+    const QByteArrayView line =
+        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    return !unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1))).isEmpty();
+  }
+  const QByteArrayView all(bytes_);
+  const char first = lowerAscii(key.front());
+  for (qsizetype pos = body; pos < all.size();) {
+    const qsizetype end = lineEnd(all, pos);
+    const QByteArrayView line = all.sliced(pos, end - pos);
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start])) ++start;
+    if (start < line.size() && line[start] == '[' && headerName(line)) return false;
+    // Bytes that match the key end where a character of the line ends, as the key's do.
+    if (start < line.size() && lowerAscii(line[start]) == first &&
+        line.size() - start > key.size() && sameName(line.sliced(start, key.size()), key)) {
+      qsizetype at = start + key.size();
+      while (at < line.size() && isBlank(line[at])) ++at;
+      if (at < line.size() && line[at] == '=')
+        return !unquotedValue(trimmed(line.sliced(at + 1))).isEmpty();
+    }
+    pos = nextLine(all, end);
+  }
+  return false;
 }
 
 QByteArray ProfileDocument::insertionEnding() const {

@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,7 @@ class ProfileDocument {
 
   // The values of several keys of `section`, each as value() reads it, in their order.
   std::vector<std::optional<QByteArrayView>> values(QByteArrayView section,
-                                                    const std::vector<QByteArrayView>& keys) const;
+                                                    std::span<const QByteArrayView> keys) const;
 
   // Sets one key, inserting key or section as needed. Returns false when the key already
   // holds `value`, or holds it in quotation marks (nothing changes then).
@@ -43,8 +45,10 @@ class ProfileDocument {
   bool holdsSection(QByteArrayView section) const;
 
   // The keys of the first section named `section` whose value() is not empty, each once
-  // (the first of several alike), in file order: each key's name and its value().
-  std::vector<std::pair<QByteArrayView, QByteArrayView>> heldValues(QByteArrayView section) const;
+  // (the first of several alike), in file order: each key's name and its value(). With a
+  // `prefix`, only the keys whose names start with it (letter case aside, as names match).
+  std::vector<std::pair<QByteArrayView, QByteArrayView>> heldValues(
+      QByteArrayView section, QByteArrayView prefix = {}) const;
 
   const QByteArray& bytes() const { return bytes_; }
 
@@ -73,13 +77,35 @@ class ProfileDocument {
   Location locate(QByteArrayView section, QByteArrayView key, bool forWrite) const;
   qsizetype foundBody(QByteArrayView section) const;
   Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
+  bool firstKeyHolds(qsizetype body, QByteArrayView key) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;
   qsizetype nextHeader(qsizetype from, qsizetype to, Named* header) const;
   qsizetype bodyOf(const Named& header) const;
   void indexKeys(qsizetype body) const;
+  // The first letters (letter case aside) of the key lines a walk looks for; none added:
+  // every key line.
+  class FirstLetters {
+   public:
+    void add(char c) {
+      const auto byte = static_cast<unsigned char>(lowerAscii(c));
+      bits_[byte >> 6] |= std::uint64_t(1) << (byte & 63);
+      every_ = false;
+    }
+    bool has(char c) const {
+      const auto byte = static_cast<unsigned char>(lowerAscii(c));
+      return every_ || (bits_[byte >> 6] >> (byte & 63) & 1) != 0;
+    }
+    bool every() const { return every_; }
+
+   private:
+    std::uint64_t bits_[4] = {};
+    bool every_ = true;
+  };
   template <typename Visit>
   void forEachKey(qsizetype body, char firstLetter, Visit visit) const;
+  template <typename Visit>
+  void forEachKey(qsizetype body, const FirstLetters& letters, Visit visit) const;
   void reindex(qsizetype at, qsizetype removed, qsizetype added, qsizetype keyLine);
   QByteArray insertionEnding() const;
 

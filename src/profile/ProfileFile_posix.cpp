@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -22,8 +23,12 @@ namespace brakvell {
 namespace {
 
 QString inodeFileKey(quint64 device, quint64 inode) {
-  // Built at every read: without arg()'s parsing of the pattern.
-  return QLatin1String("inode:") + QString::number(device) + u':' + QString::number(inode);
+  // Built at every read: in one buffer, made into text at once.
+  char key[48] = "inode:";  // 20 digits at most for each number
+  char* end = std::to_chars(key + 6, key + 26, device).ptr;
+  *end = ':';
+  end = std::to_chars(end + 1, key + sizeof key, inode).ptr;
+  return QString::fromLatin1(key, end - key);
 }
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QVarLengthArray>
 
 namespace brakvell {
 
@@ -139,7 +140,8 @@ struct ProfileStore::Impl {
   int depth = 0;
   std::vector<std::unique_ptr<Edit>> edits;  // of the running reaction
   // Each spelling the running reaction has used, resolved once: a reaction reads many keys.
-  QHash<QString, Edit*> bySpelling;
+  // A reaction uses a handful: a list, whose storage is kept from reaction to reaction.
+  std::vector<std::pair<QString, Edit*>> bySpelling;
   QString lastSpelling;  // and the one used last, with its edit
   Edit* lastEdit = nullptr;
   std::vector<WriteFailure> reactionFailures;
@@ -158,8 +160,11 @@ struct ProfileStore::Impl {
 
   std::pair<QString, FileRead> readSpelled(const QString& file) {
     const QString placed = placement.placed(file);
-    auto found = readSpelledProfileFile(placed, foundBefore.value(placed));
-    if (found.second.kind != FileRead::Kind::Missing && found.first != placed) {
+    const QString before = foundBefore.value(placed);
+    auto found = readSpelledProfileFile(placed, before);
+    // Found where it was found before (the settings file at every reaction): known already.
+    if (found.second.kind != FileRead::Kind::Missing && found.first != placed &&
+        found.first != before) {
       if (foundBefore.size() >= kMostRemembered && !foundBefore.contains(placed))
         foundBefore.clear();
       foundBefore.insert(placed, found.first);
@@ -205,7 +210,7 @@ struct ProfileStore::Impl {
       return use(edit);
     }
     if (lastEdit && sameSpelling(file, lastSpelling)) return use(*lastEdit);
-    if (Edit* known = bySpelling.value(file)) return use(remember(file, known));
+    if (Edit* known = spelledBefore(file)) return use(remember(file, known));
     auto [resolved, read] = readSpelled(file);
     const bool wasRead = read.kind == FileRead::Kind::Read;
     const QString key = wasRead ? read.key : profileFileKey(resolved);
@@ -214,7 +219,7 @@ struct ProfileStore::Impl {
       edits.push_back(std::make_unique<Edit>(file, resolved, key, std::move(read)));
       edit = edits.back().get();
     }
-    bySpelling.insert(file, edit);
+    bySpelling.emplace_back(file, edit);
     return use(remember(file, edit));
   }
 
@@ -241,6 +246,12 @@ struct ProfileStore::Impl {
     return encodedViews;
   }
 
+  Edit* spelledBefore(const QString& file) const {
+    for (const auto& [spelling, edit] : bySpelling)
+      if (sameSpelling(file, spelling)) return edit;
+    return nullptr;
+  }
+
   // Most reads of a reaction follow one another in one file.
   Edit& remember(const QString& file, Edit* edit) {
     lastSpelling = file;
@@ -257,7 +268,7 @@ struct ProfileStore::Impl {
   void dropEdit(const Edit* edit) {
     if (!edit) return;
     if (edit == lastEdit) lastEdit = nullptr;
-    bySpelling.removeIf([edit](const auto& entry) { return entry.value() == edit; });
+    std::erase_if(bySpelling, [edit](const auto& entry) { return entry.second == edit; });
     std::erase_if(edits, [edit](const auto& owned) { return owned.get() == edit; });
   }
 
@@ -557,40 +568,45 @@ QStringList ProfileStore::readValues(const QString& section, const QStringList& 
   QStringList values(keys.size());
   NameBytes sectionBytes;
   if (!toCodePage(trimmedBlanks(section), sectionBytes)) return values;
-  // The keys' bytes one after another; a key code page 936 cannot hold is in no file.
-  QByteArray keyBytes;
-  std::vector<std::pair<qsizetype, qsizetype>> spans;
+  // The keys' bytes one after another (a record's keys fit on the stack); a key code page 936
+  // cannot hold is in no file.
+  QVarLengthArray<char, 256> keyBytes;
+  QVarLengthArray<std::pair<qsizetype, qsizetype>, 16> spans;  // in keyBytes; -1: none
   NameBytes name;
   for (const QString& key : keys) {
     const bool held = toCodePage(trimmedBlanks(key), name);
-    spans.emplace_back(held ? keyBytes.size() : -1, name.size());
+    spans.append({held ? keyBytes.size() : -1, name.size()});
     if (held) keyBytes.append(name.data(), name.size());
   }
-  std::vector<QByteArrayView> names;
-  std::vector<qsizetype> asked;  // the index in `keys` of each of `names`
+  QVarLengthArray<QByteArrayView, 16> names;
+  QVarLengthArray<qsizetype, 16> asked;  // the index in `keys` of each of `names`
   for (qsizetype i = 0; i < keys.size(); ++i) {
-    if (spans[size_t(i)].first < 0) continue;
-    names.push_back(
-        QByteArrayView(keyBytes).sliced(spans[size_t(i)].first, spans[size_t(i)].second));
-    asked.push_back(i);
+    if (spans[i].first < 0) continue;
+    names.append(QByteArrayView(keyBytes.data() + spans[i].first, spans[i].second));
+    asked.append(i);
   }
   d->withEdit(file, [&](Edit& edit) {
     const auto found =
-        edit.document.values(QByteArrayView(sectionBytes.data(), sectionBytes.size()), names);
-    for (size_t i = 0; i < found.size(); ++i) values[asked[i]] = decoded(found[i]);
+        edit.document.values(QByteArrayView(sectionBytes.data(), sectionBytes.size()),
+                             std::span<const QByteArrayView>(names.data(), size_t(names.size())));
+    for (size_t i = 0; i < found.size(); ++i) values[asked[qsizetype(i)]] = decoded(found[i]);
     return true;
   });
   return values;
 }
 
 QList<std::pair<QString, QString>> ProfileStore::heldValues(const QString& section,
-                                                            const QString& file) {
+                                                            const QString& file,
+                                                            const QString& namePrefix) {
   QList<std::pair<QString, QString>> held;
-  NameBytes sectionBytes;
-  if (!toCodePage(trimmedBlanks(section), sectionBytes)) return held;
+  NameBytes sectionBytes, prefixBytes;
+  if (!toCodePage(trimmedBlanks(section), sectionBytes) || !toCodePage(namePrefix, prefixBytes))
+    return held;
   d->withEdit(file, [&](Edit& edit) {
+    // Only the keys asked for are decoded.
     const auto found =
-        edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size()));
+        edit.document.heldValues(QByteArrayView(sectionBytes.data(), sectionBytes.size()),
+                                 QByteArrayView(prefixBytes.data(), prefixBytes.size()));
     held.reserve(qsizetype(found.size()));
     for (const auto& [name, value] : found)
       held.emplace_back(fromCodePage(name), fromCodePage(value));

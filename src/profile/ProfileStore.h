@@ -77,8 +77,10 @@ class ProfileStore {
   QStringList readValues(const QString& section, const QStringList& keys, const QString& file);
   // The keys of `section` in `file` that readValue reads as not empty, each once, in file
   // order: each key's name as the file spells it, and its value as readValue reads it. For
-  // a caller that would otherwise look up many keys the section mostly lacks.
-  QList<std::pair<QString, QString>> heldValues(const QString& section, const QString& file);
+  // a caller that would otherwise look up many keys the section mostly lacks. With a
+  // `namePrefix`, only the keys whose names start with it (letter case aside).
+  QList<std::pair<QString, QString>> heldValues(const QString& section, const QString& file,
+                                                const QString& namePrefix = {});
 
   // Sets one key, creating key, section or file as needed. Returns false when the write
   // is refused (line break or NUL, a character code page 936 cannot hold, a UTF-16

@@ -222,6 +222,35 @@ TEST(ChoiceList, FiresForAClickAlsoOnTheSelectedRowAndForTheArrowKeys) {
   EXPECT_EQ(chosen.size(), 0);
 }
 
+// The first entries of a longer list, as the patrol list shows a career's records: only they
+// are shown and chosen, and a text replaced in the list box leaves the caller's list as it was.
+TEST(ChoiceList, ShowsTheFirstEntriesOfAListItShares) {
+  Host host;
+  ChoiceList* list = host.list;
+  list->setEntries(kEntries, 3);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->entryText(2), kEntries[2]);
+  EXPECT_EQ(list->entryText(3), QString()) << "beyond the entries shown";
+  QSignalSpy chosen(list, &ChoiceList::chosen);
+  test::chooseRow(list, 1);
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(list->selectedIndex(), 2) << "the last entry shown";
+  EXPECT_EQ(chosen.size(), 2);
+
+  list->setEntryText(2, "changed");
+  list->setEntryText(3, "not shown");  // no such row
+  EXPECT_EQ(list->entryText(2), "changed");
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(kEntries[2], "T II (g7e)");
+  EXPECT_EQ(list->selectedIndex(), 2) << "a text replaced keeps the selection";
+
+  list->setEntries(kEntries, 99);
+  EXPECT_EQ(list->count(), kEntries.size()) << "never more than the list holds";
+  EXPECT_EQ(list->selectedIndex(), -1);
+  list->setEntries(kEntries, 0);
+  EXPECT_EQ(list->count(), 0);
+}
+
 TEST(ChoiceCheck, FiresAfterAClickAndForAChangeFromCode) {
   Host host;
   ChoiceCheck* check = host.check;

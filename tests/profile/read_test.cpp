@@ -160,11 +160,64 @@ const LeadingCase kLeadingCases[] = {
      {"P 0", "P 1"},
      2},
     {"header_with_blanks", "  [ p 0\t] ; note\nStartYear=1\n", {"P 0"}, 1},
+    // The key's name compared where a line starts: the whole name up to the '=' counts.
+    {"longer_name_before_it", "[P 0]\nStartYears=\nStartYear=1\n", {"P 0"}, 1},
+    {"blanks_before_equals", "[P 0]\n  startyear \t= 1\n", {"P 0"}, 1},
+    {"name_of_more_words", "[P 0]\nStartYear x=1\n[P 1]\nStartYear=1\n", {"P 0", "P 1"}, 0},
+    {"line_without_equals_first", "[P 0]\nStartYear\nStartYear=1\n", {"P 0"}, 1},
+    {"next_header_ends_the_section", "[P 0]\nx=1\n[Q]\nStartYear=1\n", {"P 0"}, 0},
     {"nothing_asked", "[P 0]\nStartYear=1\n", {}, 0},
     {"utf16", QByteArrayLiteral("\xFF\xFE[\0P\0 \0000\0]\0"), {"P 0"}, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profile, Leading, ::testing::ValuesIn(kLeadingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The held values of the keys whose names start with a prefix, as the category choice reads
+// its name keys: the first key of each name counts, also when its value is empty.
+struct PrefixCase {
+  const char* name;
+  QString prefix;
+  QList<std::pair<QString, QString>> expected;
+};
+
+void PrintTo(const PrefixCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldByPrefix : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(HeldByPrefix, KeepsTheKeysOfThePrefix) {
+  const PrefixCase& c = GetParam();
+  ScratchGame game(ScratchGame::Contents::Empty);
+  writeBytes(game.path("a.cfg"),
+             "[S]\r\nname0=a\r\nName12 = b \r\nYear0=1939\r\nnamex=\r\nNAME0=again\r\n"
+             "namex=later\r\nna=c\r\n;name5=comment\r\n\xD6\xD0name=\xCE\xC4\r\n"
+             "[T]\r\nname1=other\r\n");
+  ProfileStore store;
+  EXPECT_EQ(store.heldValues("S", "a.cfg", c.prefix), c.expected);
+  store.beginReaction();  // after other reads of the section, where its keys are indexed
+  EXPECT_EQ(store.readValue("S", "Year0", "a.cfg"), "1939");
+  EXPECT_EQ(store.heldValues("S", "a.cfg", c.prefix), c.expected);
+  EXPECT_TRUE(store.endReaction().empty());
+}
+
+const PrefixCase kPrefixCases[] = {
+    {"every_key",
+     "",
+     {{"name0", "a"},
+      {"Name12", "b"},
+      {"Year0", "1939"},
+      {"na", "c"},
+      {QString::fromUtf8("中name"), QString::fromUtf8("文")}}},
+    {"name_keys", "name", {{"name0", "a"}, {"Name12", "b"}}},
+    {"other_letter_case", "NAME", {{"name0", "a"}, {"Name12", "b"}}},
+    {"whole_name", "Name12", {{"Name12", "b"}}},
+    {"longer_than_any", "name123", {}},
+    {"double_byte",
+     QString::fromUtf8("中"),
+     {{QString::fromUtf8("中name"), QString::fromUtf8("文")}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profile, HeldByPrefix, ::testing::ValuesIn(kPrefixCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
