@@ -113,6 +113,36 @@ QByteArray repeatedRecords(const QByteArray& sample, const QByteArray& prefix, i
   return out;
 }
 
+// `bytes` with the values the record boxes show made different in each record ("[CAREER 012]",
+// "[PATROL 012]"), so that choosing another record changes what the boxes show, as in a
+// player's career.
+QByteArray recordsMadeDifferent(const QByteArray& bytes) {
+  static const QList<QByteArray> kShownKeys{
+      "Renown",          "PromotionsNb",   "NbMedalsWounded",  "NbMedalsUboat",   "NbMedalsFront",
+      "NbMedalsKnights", "NbMedalsGerman", "NbMedals1stCross", "NbMedals2ndCross"};
+  QByteArray out;
+  int record = -1;
+  const QList<QByteArray> lines = bytes.split('\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArray& line = lines[i];
+    if (i > 0) out += '\n';
+    if (line.startsWith("[CAREER ") || line.startsWith("[PATROL ")) {
+      bool number = false;
+      const int found = line.mid(8, 3).toInt(&number);
+      record = number ? found : -1;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (record >= 0 && equals > 0 && kShownKeys.contains(line.left(equals))) {
+      const QByteArray value = line.left(equals) == "Renown" ? QByteArray::number(1000 + record)
+                                                             : QByteArray::number(record % 10);
+      out += line.left(equals + 1) + value + (line.endsWith('\r') ? "\r" : "");
+    } else {
+      out += line;
+    }
+  }
+  return out;
+}
+
 QString sourcePath(const QString& relative) {
   return QStringLiteral(BRAKVELL_SOURCE_DIR "/") + relative;
 }
@@ -138,10 +168,14 @@ class Game {
     const QString samples = sourcePath("tests/fixtures/careers/");
     const QString hundred = careersRoot() + kHundredCareer;
     QDir().mkpath(hundred);
-    replace(hundred + "/patrols.cfg",
-            repeatedRecords(readAll(samples + "patrols.cfg"), "PATROL", kRecords));
-    replace(hundred + "/careers.cfg",
-            repeatedRecords(readAll(samples + "careers.cfg"), "CAREER", kRecords));
+    replace(hundred + "/patrols.cfg", recordsMadeDifferent(repeatedRecords(
+                                          readAll(samples + "patrols.cfg"), "PATROL", kRecords)));
+    replace(hundred + "/careers.cfg", recordsMadeDifferent(repeatedRecords(
+                                          readAll(samples + "careers.cfg"), "CAREER", kRecords)));
+    for (const char* name : {"/careers.cfg", "/patrols.cfg"}) {
+      const QString demo = careersRoot() + kDemoCareer + QLatin1String(name);
+      replace(demo, recordsMadeDifferent(readAll(demo)));
+    }
     makeBackups(earlierBackups);
     QDir::setCurrent(root());
   }
