@@ -316,18 +316,20 @@ TEST_F(RestoreBackup, TheButtonWaitsForABackupOfTheChosenCareer) {
   EXPECT_FALSE(restoreButton()->isEnabled());
 }
 
+// A change another program makes among the backups, and whether the button is then enabled.
+struct BackupsChange {
+  const char* what;
+  std::function<void()> change;
+  bool enabled;
+};
+
 // Backups made or removed by another program while the window is open: the next choice of
 // the career finds them, though the button does not look through the backups each time.
 TEST_F(RestoreBackup, TheButtonFollowsBackupsMadeOrRemovedElsewhere) {
   chooseCareer();
   ASSERT_FALSE(restoreButton()->isEnabled());
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool enabled;
-  };
   const QString folder = CareerBackups::root() + "/Kaleun/";
-  const Step steps[] = {
+  const BackupsChange steps[] = {
       {"a folder of the player's own",
        [&] { test::writeBytes(folder + "mine/careers.cfg", "mine"); }, false},
       {"a backup", [&] { writeBackup(stampOn(1), 1, careers_, patrols_); }, true},
@@ -342,7 +344,7 @@ TEST_F(RestoreBackup, TheButtonFollowsBackupsMadeOrRemovedElsewhere) {
       {"the career's backup folder removed", [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); },
        false},
   };
-  for (const Step& step : steps) {
+  for (const BackupsChange& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
     window.choose("Combo15", "Kaleun");
@@ -356,13 +358,8 @@ TEST_F(RestoreBackup, TheButtonFollowsBackupsChangedElsewhereBetweenSaves) {
   chooseCareer();
   saveRenown("701");
   ASSERT_TRUE(restoreButton()->isEnabled());
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-    bool enabled;
-  };
   const QString folder = CareerBackups::root() + "/Kaleun/";
-  const Step steps[] = {
+  const BackupsChange steps[] = {
       {"the run's backup removed",
        [&] {
          for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -375,7 +372,7 @@ TEST_F(RestoreBackup, TheButtonFollowsBackupsChangedElsewhereBetweenSaves) {
       {"renamed back", [&] { ASSERT_TRUE(QDir(folder).rename("mine", stampOn(1))); }, true},
   };
   int renown = 702;
-  for (const Step& step : steps) {
+  for (const BackupsChange& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
     saveRenown(QString::number(renown++));
