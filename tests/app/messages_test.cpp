@@ -111,6 +111,19 @@ TEST(ReadOnlySettings, TheMessageAsksToCheckTheFile) {
   EXPECT_EQ(game.settings(), before);
 }
 
+// The open message box, checked to be modal over `window`, without an icon, with the title
+// and text of `message`; null when no box is open.
+QMessageBox* openBox(const Message& message, const QWidget& window) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return nullptr;
+  EXPECT_EQ(box->windowTitle(), message.title);
+  EXPECT_EQ(box->text(), message.text);
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(box->parentWidget(), &window);
+  EXPECT_TRUE(box->isModal());
+  return box;
+}
+
 // The real boxes: modal, the given title and text, OK alone, no icon.
 TEST(MessageBoxes, ShowsAModalBoxWithTitleTextAndOkOnly) {
   QWidget window;
@@ -119,15 +132,10 @@ TEST(MessageBoxes, ShowsAModalBoxWithTitleTextAndOkOnly) {
   boxes.setParentWidget(&window);
   bool seen = false;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QMessageBox* box = openBox(test::kCountRefused, window);
     ASSERT_NE(box, nullptr);
     seen = true;
-    EXPECT_EQ(box->windowTitle(), test::kCountRefused.title);
-    EXPECT_EQ(box->text(), test::kCountRefused.text);
-    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->parentWidget(), &window);
-    EXPECT_TRUE(box->isModal());
     test::click(box->button(QMessageBox::Ok));
   });
   boxes.show(test::kCountRefused.title, test::kCountRefused.text);
@@ -157,14 +165,9 @@ TEST(MessageBoxes, AskToSaveOffersSaveDiscardAndCancel) {
     boxes.setParentWidget(&window);
     bool seen = false;
     QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QMessageBox* box = openBox(test::kUnsavedQuestion, window);
       ASSERT_NE(box, nullptr);
       seen = true;
-      EXPECT_EQ(box->windowTitle(), test::kUnsavedQuestion.title);
-      EXPECT_EQ(box->text(), test::kUnsavedQuestion.text);
-      EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-      EXPECT_EQ(box->parentWidget(), &window);
-      EXPECT_TRUE(box->isModal());
       QStringList captions;
       QPushButton* clicked = nullptr;
       for (QAbstractButton* button : box->buttons()) {

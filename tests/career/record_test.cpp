@@ -195,6 +195,9 @@ TEST_F(RecordView, ARecordWithOnlyStartYearEnablesCommand4) {
 // --- the checked save ------------------------------------------------------------------
 
 // A window showing record `row` of the career "Kaleun" made of the given files.
+const Message kRenownRefused{"你出错啦！",
+                             "“声望”数据输入错误！\r请输入0-300000之间的数\r所有数据未保存！"};
+
 class RecordSave : public test::CareerTest {
  protected:
   void open(const QByteArray& careers, const QByteArray& patrols, int row) {
@@ -211,6 +214,11 @@ class RecordSave : public test::CareerTest {
     test::replaceText(window.control<QLineEdit>(box), value);
   }
   void confirm() { test::click(window.control<QPushButton>("Command4")); }
+  // Both files as open() wrote them.
+  void expectNothingWritten() const {
+    EXPECT_EQ(careerBytes(), careers_);
+    EXPECT_EQ(patrolBytes(), patrols_);
+  }
 
   QByteArray careers_;
   QByteArray patrols_;
@@ -237,8 +245,7 @@ TEST_P(FailedCheck, ShowsItsThreeLinesAndWritesNothing) {
   const QString expected = QString::fromUtf16(c.firstLine) + "\r" +
                            QString::fromUtf16(c.rangeLine) + "\r" + "所有数据未保存！";
   EXPECT_EQ(window.messages.take(), std::vector<Message>({{"你出错啦！", expected}}));
-  EXPECT_EQ(careerBytes(), careers_);
-  EXPECT_EQ(patrolBytes(), patrols_);
+  expectNothingWritten();
 }
 
 const char16_t* const wide = u"请输入0-300000之间的数";
@@ -266,12 +273,8 @@ TEST_F(RecordSave, OnlyTheFirstFailingRowIsReported) {
 
   confirm();
 
-  EXPECT_EQ(
-      window.messages.take(),
-      std::vector<Message>(
-          {{"你出错啦！", "“声望”数据输入错误！\r请输入0-300000之间的数\r所有数据未保存！"}}));
-  EXPECT_EQ(careerBytes(), careers_);
-  EXPECT_EQ(patrolBytes(), patrols_);
+  EXPECT_EQ(window.messages.take(), std::vector<Message>({kRenownRefused}));
+  expectNothingWritten();
 }
 
 // A key that was empty when read and is left empty: neither checked nor written, so that a
@@ -297,12 +300,8 @@ TEST_P(EmptyKey, IsCheckedAndWrittenOnlyWhenTyped) {
   confirm();
 
   if (c.expected.isNull()) {
-    EXPECT_EQ(
-        window.messages.take(),
-        std::vector<Message>(
-            {{"你出错啦！", "“声望”数据输入错误！\r请输入0-300000之间的数\r所有数据未保存！"}}));
-    EXPECT_EQ(careerBytes(), careers_);
-    EXPECT_EQ(patrolBytes(), patrols_);
+    EXPECT_EQ(window.messages.take(), std::vector<Message>({kRenownRefused}));
+    expectNothingWritten();
     return;
   }
   EXPECT_TRUE(window.messages.take().empty());
@@ -432,8 +431,7 @@ TEST_P(RefusedWrite, IsReportedNamingTheFileWhichKeepsItsBytes) {
             0);
 
   // A save lands whole or not at all: the other file is not written either.
-  EXPECT_EQ(careerBytes(), careers_);
-  EXPECT_EQ(patrolBytes(), patrols_);
+  expectNothingWritten();
   EXPECT_EQ(readBytes(refused), careerFileRefused ? careers_ : patrols_);
 }
 
