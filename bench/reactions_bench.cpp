@@ -34,6 +34,7 @@
 #include "app/ChoiceWidgets.h"
 #include "career/CareerBackups.h"
 #include "career/CareerEditor.h"
+#include "career/CareerPair.h"
 #include "career/DocumentsFolder.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileStore.h"
@@ -501,7 +502,7 @@ double floorOnce(const Game& game, const Reaction& reaction) {
   // beside the career's backups first, and removed once both are in place.
   if (std::find(reaction.writes.begin(), reaction.writes.end(), File::PatrolFile) !=
       reaction.writes.end()) {
-    const QString record = CareerBackups::root() + u'/' + game.career() + "/replacing.ini";
+    const QString record = pairRecordOf(game.career());
     QDir().mkpath(QFileInfo(record).absolutePath());
     replace(record, QByteArray(kReplacementRecordSize, 'r'));
     QFile::remove(record);

@@ -132,31 +132,25 @@ QStringList CareerEditor::typedValues() const {
   return values;
 }
 
-// typedValues() != valuesAsRead(), asked before each choice: compared box by box, without
-// either list.
-bool CareerEditor::typedOtherThanRead() const {
-  auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
-  for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
-    const bool inCareerFile = kRecordKeys[i].inCareerFile;
-    if (inCareerFile ? nextCareer == shownCareer_.cend() : nextPatrol == shownPatrol_.cend())
-      return true;  // nothing read yet
-    if (boxes_[i]->text() != (inCareerFile ? *nextCareer++ : *nextPatrol++)) return true;
+QStringList CareerEditor::inKeyOrder(const QStringList& career, const QStringList& patrol) {
+  QStringList values;
+  auto nextCareer = career.cbegin(), nextPatrol = patrol.cbegin();
+  for (const RecordKey& row : kRecordKeys) {
+    if (row.inCareerFile ? nextCareer == career.cend() : nextPatrol == patrol.cend()) return {};
+    values.append(row.inCareerFile ? *nextCareer++ : *nextPatrol++);
   }
-  if (nextPatrol == shownPatrol_.cend()) return true;
-  return assignQual_->isChecked() != (*nextPatrol != u"No");
+  if (nextPatrol == patrol.cend()) return {};
+  values.append(*nextPatrol);
+  return values;
 }
+
+bool CareerEditor::typedOtherThanRead() const { return typedValues() != valuesAsRead(); }
 
 // The record's values as last read, as typedValues() gives them.
 QStringList CareerEditor::valuesAsRead() const {
-  QStringList values;
-  auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
-  for (const RecordKey& row : kRecordKeys) {
-    if (row.inCareerFile ? nextCareer == shownCareer_.cend() : nextPatrol == shownPatrol_.cend())
-      return {};  // nothing read yet
-    values.append(row.inCareerFile ? *nextCareer++ : *nextPatrol++);
-  }
-  if (nextPatrol == shownPatrol_.cend()) return {};
-  values.append(*nextPatrol != u"No" ? QStringLiteral("1") : QStringLiteral("0"));
+  QStringList values = inKeyOrder(shownCareer_, shownPatrol_);
+  if (!values.isEmpty())
+    values.back() = values.back() != u"No" ? QStringLiteral("1") : QStringLiteral("0");
   return values;
 }
 
@@ -346,14 +340,13 @@ void CareerEditor::recordChosen() {
 
 void CareerEditor::showRecord(int record) {
   readRecord(record);
-  auto nextCareer = shownCareer_.cbegin(), nextPatrol = shownPatrol_.cbegin();
+  const QStringList values = inKeyOrder(shownCareer_, shownPatrol_);
   for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
-    const QString& value = kRecordKeys[i].inCareerFile ? *nextCareer++ : *nextPatrol++;
     // Records share many values (medals not won): a box that shows its value already is
     // left alone, as setText() would lay it out and tell screen readers anew.
-    if (boxes_[i]->text() != value) boxes_[i]->setText(value);
+    if (boxes_[i]->text() != values[qsizetype(i)]) boxes_[i]->setText(values[qsizetype(i)]);
   }
-  assignQual_->setChecked(*nextPatrol != u"No");
+  assignQual_->setChecked(values.back() != u"No");
 }
 
 void CareerEditor::readRecord(int record) {
@@ -422,15 +415,8 @@ bool CareerEditor::valuesInRange() {
   return true;
 }
 
-QString CareerEditor::shownValue(size_t row) const {
-  qsizetype inSameFile = 0;
-  for (size_t i = 0; i < row; ++i)
-    inSameFile += kRecordKeys[i].inCareerFile == kRecordKeys[row].inCareerFile;
-  return (kRecordKeys[row].inCareerFile ? shownCareer_ : shownPatrol_).value(inSameFile);
-}
-
 bool CareerEditor::leftEmpty(size_t row) const {
-  return boxes_[row]->text().isEmpty() && shownValue(row).isEmpty();
+  return boxes_[row]->text().isEmpty() && valuesAsRead().value(qsizetype(row)).isEmpty();
 }
 
 std::vector<QStringList> CareerEditor::shownRecords(const QString& careerFile,
@@ -441,13 +427,11 @@ std::vector<QStringList> CareerEditor::shownRecords(const QString& careerFile,
                                                              careerKeys(), careerFile);
     const QStringList patrol = context_.profile().readValues(recordSection(kPatrolPrefix, record),
                                                              patrolKeys(), patrolFile);
+    const QStringList values = inKeyOrder(career, patrol);
     QStringList shown;
-    auto nextCareer = career.cbegin(), nextPatrol = patrol.cbegin();
-    for (const RecordKey& row : kRecordKeys) {
-      const QString& value = row.inCareerFile ? *nextCareer++ : *nextPatrol++;
-      if (row.label) shown.append(value);
-    }
-    shown.append(*nextPatrol != u"No" ? tr("是") : tr("否"));
+    for (size_t i = 0; i < std::size(kRecordKeys); ++i)
+      if (kRecordKeys[i].label) shown.append(values[qsizetype(i)]);
+    shown.append(values.back() != u"No" ? tr("是") : tr("否"));
     records.push_back(shown);
   }
   return records;

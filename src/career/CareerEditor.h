@@ -92,12 +92,13 @@ class CareerEditor {
   // Values typed and not saved: Enter saves them, and the question before they are dropped.
   void keepTypedValues();
   QStringList typedValues() const;
+  // The values read of a record's career and patrol keys, in the order of its keys, with
+  // AssignQual's last; empty when either is short (nothing read yet).
+  static QStringList inKeyOrder(const QStringList& career, const QStringList& patrol);
   QStringList valuesAsRead() const;
   bool typedOtherThanRead() const;
   void dropTypedValues();
   bool valuesInRange();
-  // The value of the record key `row` as the record was last read.
-  QString shownValue(size_t row) const;
   // True when the box of the record key `row` is empty and the key was empty when read (a
   // record without its career section): such a key is neither checked nor written.
   bool leftEmpty(size_t row) const;

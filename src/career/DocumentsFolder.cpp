@@ -167,8 +167,10 @@ QList<QPair<QString, bool>> prefixesToTry(const WineSetting& setting) {
 
 }  // namespace
 
-QString wineDocumentsFolder(const WineSetting& setting) {
+QString wineDocumentsFolder(const WineSetting& setting, QStringList* tried) {
   const QList<QPair<QString, bool>> prefixes = prefixesToTry(setting);
+  if (tried)
+    for (const auto& [prefix, withoutCareers] : prefixes) tried->append(prefix);
   for (const auto& [prefix, withoutCareers] : prefixes)
     if (const QString found = prefixDocuments(prefix, setting.userName, true); !found.isEmpty())
       return found;
@@ -178,12 +180,6 @@ QString wineDocumentsFolder(const WineSetting& setting) {
       return found;
   }
   return {};
-}
-
-QStringList winePrefixesOf(const WineSetting& setting) {
-  QStringList prefixes;
-  for (const auto& [prefix, withoutCareers] : prefixesToTry(setting)) prefixes.append(prefix);
-  return prefixes;
 }
 
 }  // namespace brakvell

@@ -60,9 +60,8 @@ struct WineSetting {
 // installdir). The first prefix with a careers root wins; failing that, the first
 // documents folder of WINEPREFIX or of the game's own Wine prefix. Users of a prefix are
 // tried in the order `userName`, "steamuser", then the only other user folder, or, when
-// there are several, each of them in name order. Empty when none is found.
-QString wineDocumentsFolder(const WineSetting& setting);
-// The prefixes wineDocumentsFolder() tries for `setting`, in its order.
-QStringList winePrefixesOf(const WineSetting& setting);
+// there are several, each of them in name order. Empty when none is found. `tried`, when
+// given, gets the prefixes in that order.
+QString wineDocumentsFolder(const WineSetting& setting, QStringList* tried = nullptr);
 
 }  // namespace brakvell

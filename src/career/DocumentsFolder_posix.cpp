@@ -21,8 +21,8 @@ class WineAwareDocumentsFolder : public DocumentsFolder {
   QString path() const override {
     const WineSetting setting{QDir::currentPath(), qEnvironmentVariable("PWD"), currentUserName(),
                               qEnvironmentVariable("WINEPREFIX")};
-    prefixes_ = winePrefixesOf(setting);
-    const QString wine = wineDocumentsFolder(setting);
+    prefixes_.clear();
+    const QString wine = wineDocumentsFolder(setting, &prefixes_);
     return wine.isEmpty() ? standardDocumentsFolder() : wine;
   }
   QStringList prefixesLookedIn() const override { return prefixes_; }

@@ -72,9 +72,9 @@ QString otherPrefixDocuments(QStringList* lookedIn) {
   if (gameFolder.isEmpty()) return {};
   const QString ownPrefix = windowsPathOf(qEnvironmentVariable("WINEPREFIX"));
   const WineSetting setting{gameFolder, {}, userName(), ownPrefix};
-  for (const QString& prefix : winePrefixesOf(setting))
-    lookedIn->append(QDir::toNativeSeparators(prefix));
-  const QString found = wineDocumentsFolder(setting);
+  QStringList tried;
+  const QString found = wineDocumentsFolder(setting, &tried);
+  for (const QString& prefix : tried) lookedIn->append(QDir::toNativeSeparators(prefix));
   if (found.isEmpty() || existingFolder(careersRootOf(found)).isEmpty()) return {};
   if (!ownPrefix.isEmpty() &&
       found.startsWith(QDir::cleanPath(QFileInfo(ownPrefix).absoluteFilePath()) + u'/'))

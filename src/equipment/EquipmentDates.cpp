@@ -46,7 +46,7 @@ void EquipmentDates::showNames() {
   const EquipmentCategory& category = chosenCategory();
   QList<std::pair<QString, QString>> held = context_.profile().heldValues(
       QLatin1String(category.section), kSettingsFile, QStringLiteral("name"));
-  std::vector<std::pair<int, QString>> named;  // position in nameKeys(), value
+  std::vector<std::pair<int, QString>> named;  // position in list order, value
   named.reserve(size_t(held.size()));
   for (auto& [key, value] : held)
     if (const std::optional<int> position = namePosition(category, key))

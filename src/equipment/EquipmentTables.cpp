@@ -2,23 +2,6 @@
 
 namespace brakvell {
 
-QStringList nameKeys(const EquipmentCategory& category) {
-  // Built once: the category choice reads them all every time.
-  static const QStringList oneDigit = [] {
-    QStringList keys;
-    for (int i = 0; i <= 9; ++i) keys << QStringLiteral("name") + QString::number(i);
-    return keys;
-  }();
-  static const QStringList withTwoDigits = [] {
-    QStringList keys = oneDigit;
-    for (int i = 0; i <= 9; ++i)
-      for (int j = 0; j <= 9; ++j)
-        keys << QStringLiteral("name") + QString::number(i) + QString::number(j);
-    return keys;
-  }();
-  return category.twoDigitNames ? withTwoDigits : oneDigit;
-}
-
 std::optional<int> namePosition(const EquipmentCategory& category, const QString& key) {
   const qsizetype digits = key.size() - 4;
   if (digits < 1 || digits > (category.twoDigitNames ? 2 : 1) ||

@@ -36,11 +36,9 @@ inline constexpr std::array<EquipmentCategory, 9> kEquipmentCategories{{
     {QT_TRANSLATE_NOOP("EquipmentTables", "反雷达涂层"), "SPECIAL1", false, "year"},
 }};
 
-// The name keys of a category in list order: name0 to name9, then name00 to name99 where
-// the category has them.
-QStringList nameKeys(const EquipmentCategory& category);
-// The position in nameKeys(category) of the name key `key`, in any letter case (as profile
-// files match key names); none for a key that is not one of them.
+// The position in list order (name0 to name9, then name00 to name99 where the category has
+// them) of the name key `key`, in any letter case (as profile files match key names); none for
+// a key that is not one of them.
 std::optional<int> namePosition(const EquipmentCategory& category, const QString& key);
 // year0 to year9 (or Year0 to Year9).
 QStringList yearKeys(const EquipmentCategory& category);

@@ -200,8 +200,7 @@ std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
   forEachKey(body, letters, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype) {
     for (size_t i = 0; i < keys.size(); ++i) {
       if (found[i] || !sameName(name, keys[i])) continue;
-      const QByteArrayView line = QByteArrayView(bytes_).sliced(begin, end - begin);
-      found[i] = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
+      found[i] = lineValue(begin, end);
       --left;
     }
     return left > 0;
@@ -210,16 +209,8 @@ std::vector<std::optional<QByteArrayView>> ProfileDocument::values(
 }
 
 // Calls visit(name, lineBegin, lineEnd, next) for each key line of the section whose body
-// starts at `body`, in order, while it returns true. With `firstLetter` (not 0) the lines
-// whose first letter differs from it are passed without looking for their key.
-template <typename Visit>
-void ProfileDocument::forEachKey(qsizetype body, char firstLetter, Visit visit) const {
-  FirstLetters letters;
-  if (firstLetter != 0) letters.add(firstLetter);
-  forEachKey(body, letters, visit);
-}
-
-// The same, passing the lines whose first letter is not among `letters`.
+// starts at `body`, in order, while it returns true. The lines whose first letter is not
+// among `letters` are passed without looking for their key.
 template <typename Visit>
 void ProfileDocument::forEachKey(qsizetype body, const FirstLetters& letters, Visit visit) const {
   const QByteArrayView all(bytes_);
@@ -245,16 +236,18 @@ ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArray
   found.section = true;
   found.insertAt = body;
   // A read needs no insertion point: lines of another first letter are passed at once.
-  const char first = forWrite || key.isEmpty() ? 0 : lowerAscii(key[0]);
-  forEachKey(body, first, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype next) {
-    if (!sameName(name, key)) {
-      found.insertAt = next;
-      return true;
-    }
-    found.keyBegin = begin;
-    found.keyEnd = end;
-    return false;
-  });
+  FirstLetters letters;
+  if (!forWrite && !key.isEmpty()) letters.add(key[0]);
+  forEachKey(body, letters,
+             [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype next) {
+               if (!sameName(name, key)) {
+                 found.insertAt = next;
+                 return true;
+               }
+               found.keyBegin = begin;
+               found.keyEnd = end;
+               return false;
+             });
   return found;
 }
 
@@ -262,11 +255,13 @@ ProfileDocument::Location ProfileDocument::scannedKey(qsizetype body, QByteArray
 void ProfileDocument::indexKeys(qsizetype body) const {
   keys_.reset();
   keysInsertAt_ = body;
-  forEachKey(body, 0, [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype next) {
-    keys_.add(bytes_, {name.data() - bytes_.constData(), name.size(), begin, end}, nameHash(name));
-    keysInsertAt_ = next;
-    return true;
-  });
+  forEachKey(body, FirstLetters{},
+             [&](QByteArrayView name, qsizetype begin, qsizetype end, qsizetype next) {
+               keys_.add(bytes_, {name.data() - bytes_.constData(), name.size(), begin, end},
+                         nameHash(name));
+               keysInsertAt_ = next;
+               return true;
+             });
   keysIndexed_ = true;
 }
 
@@ -410,8 +405,11 @@ std::optional<QByteArrayView> ProfileDocument::value(QByteArrayView section,
                                                      QByteArrayView key) const {
   const Location found = locate(section, key, false);
   if (found.keyBegin < 0) return std::nullopt;
-  const QByteArrayView line =
-      QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+  return lineValue(found.keyBegin, found.keyEnd);
+}
+
+QByteArrayView ProfileDocument::lineValue(qsizetype begin, qsizetype end) const {
+  const QByteArrayView line = QByteArrayView(bytes_).sliced(begin, end - begin);
   return unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
 }
 
@@ -421,15 +419,7 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
   std::vector<std::pair<QByteArrayView, QByteArrayView>> held;
   if (utf16_) return held;
   // As locate() finds the section, its keys indexed in one scan for the lookups after it.
-  if (keysOf_ < 0 || !sameName(section, keysSection_)) {
-    const qsizetype body = looked_ ? indexedBody(section) : scannedBody(section);
-    looked_ = true;
-    if (body < 0) return held;
-    keysOf_ = body;
-    keysSection_.resize(section.size());
-    std::memcpy(keysSection_.data(), section.data(), size_t(section.size()));
-    keysIndexed_ = false;
-  }
+  if ((keysOf_ < 0 || !sameName(section, keysSection_)) && foundBody(section) < 0) return held;
   if (!keysIndexed_) indexKeys(keysOf_);
   const QByteArrayView all(bytes_);
   held.reserve(keys_.entries.size());
@@ -437,8 +427,7 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
     // Matched as names match: the prefix's bytes end where one of its characters ends.
     if (key.nameSize < prefix.size() || !sameName(all.sliced(key.name, prefix.size()), prefix))
       continue;
-    const QByteArrayView line = all.sliced(key.lineBegin, key.lineEnd - key.lineBegin);
-    const QByteArrayView value = unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1)));
+    const QByteArrayView value = lineValue(key.lineBegin, key.lineEnd);
     if (!value.isEmpty()) held.emplace_back(all.sliced(key.name, key.nameSize), value);
   }
   return held;
@@ -450,12 +439,6 @@ std::vector<std::pair<QByteArrayView, QByteArrayView>> ProfileDocument::heldValu
 qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sections,
                                          QByteArrayView key) const {
   if (utf16_) return 0;
-  const auto holds = [this](const Location& found) {
-    if (found.keyBegin < 0) return false;
-    const QByteArrayView line =
-        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
-    return !unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1))).isEmpty();
-  };
   size_t next = 0;
   for (qsizetype pos = start_; next < sections.size();) {
     Named header;
@@ -473,7 +456,7 @@ qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sect
     if (later) break;
   }
   for (; next < sections.size(); ++next)
-    if (!holds(locate(sections[next], key, false))) break;
+    if (const auto found = value(sections[next], key); !found || found->isEmpty()) break;
   return qsizetype(next);
 }
 
@@ -484,10 +467,7 @@ qsizetype ProfileDocument::leadingValues(const std::vector<QByteArrayView>& sect
 bool ProfileDocument::firstKeyHolds(qsizetype body, QByteArrayView key) const {
   if (key.isEmpty() || key.front() == ';' || key.contains('=')) {
     const Location found = scannedKey(body, key, false);
-    if (found.keyBegin < 0) return false;
-    const QByteArrayView line =
-        QByteArrayView(bytes_).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
-    return !unquotedValue(trimmed(line.sliced(line.indexOf('=') + 1))).isEmpty();
+    return found.keyBegin >= 0 && !lineValue(found.keyBegin, found.keyEnd).isEmpty();
   }
   const QByteArrayView all(bytes_);
   const char first = lowerAscii(key.front());

@@ -78,6 +78,8 @@ class ProfileDocument {
   qsizetype foundBody(QByteArrayView section) const;
   Location scannedKey(qsizetype body, QByteArrayView key, bool forWrite) const;
   bool firstKeyHolds(qsizetype body, QByteArrayView key) const;
+  // The value of the key line from `begin` to `end`, as a read gives it.
+  QByteArrayView lineValue(qsizetype begin, qsizetype end) const;
   qsizetype scannedBody(QByteArrayView section) const;
   qsizetype indexedBody(QByteArrayView section) const;
   qsizetype nextHeader(qsizetype from, qsizetype to, Named* header) const;
@@ -102,8 +104,6 @@ class ProfileDocument {
     std::uint64_t bits_[4] = {};
     bool every_ = true;
   };
-  template <typename Visit>
-  void forEachKey(qsizetype body, char firstLetter, Visit visit) const;
   template <typename Visit>
   void forEachKey(qsizetype body, const FirstLetters& letters, Visit visit) const;
   void reindex(qsizetype at, qsizetype removed, qsizetype added, qsizetype keyLine);

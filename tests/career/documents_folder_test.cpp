@@ -266,12 +266,14 @@ TEST(WinePrefixes, AreTheOnesTriedInTheirOrder) {
   const WineSetting setting{
       scratch.filePath("lib/steamapps/common/SH3"), {}, "alice", scratch.filePath("own")};
 
-  EXPECT_EQ(
-      winePrefixesOf(setting),
-      QStringList({scratch.filePath("own"), scratch.filePath("lib/steamapps/compatdata/200/pfx"),
-                   scratch.filePath("lib/steamapps/compatdata/100/pfx")}));
-  EXPECT_EQ(wineDocumentsFolder(setting), "") << "none of them holds careers or a user";
-  EXPECT_EQ(winePrefixesOf({scratch.filePath("lib/elsewhere"), {}, "alice", {}}), QStringList());
+  QStringList tried;
+  EXPECT_EQ(wineDocumentsFolder(setting, &tried), "") << "none of them holds careers or a user";
+  EXPECT_EQ(tried, QStringList({scratch.filePath("own"),
+                                scratch.filePath("lib/steamapps/compatdata/200/pfx"),
+                                scratch.filePath("lib/steamapps/compatdata/100/pfx")}));
+  tried.clear();
+  wineDocumentsFolder({scratch.filePath("lib/elsewhere"), {}, "alice", {}}, &tried);
+  EXPECT_EQ(tried, QStringList());
 }
 
 TEST(DocumentsFolderOfTheTests, IsNeverTheTestersOwn) {
