@@ -21,7 +21,6 @@ const QByteArray kRecordSection = "Record";
 const QByteArray kChangePrefix = "Change";
 // Before the digits of the settings file's hash (XXH3, 128 bits).
 const char kChecksumPrefix[] = "xxh3:";
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // More entries than the settings file has keys is no record of this program's.
 constexpr int kMostEntries = 100000;
 

@@ -21,6 +21,9 @@ class ChangeRecord {
   Q_DECLARE_TR_FUNCTIONS(ChangeRecord)
 
  public:
+  // How an entry's time is written in the record (and shown).
+  static inline const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
   // One setting the editor wrote; or a restore of the settings backup, which undid every
   // change before it.
   struct Entry {

@@ -90,8 +90,8 @@ class Form1 : public QWidget {
   std::unique_ptr<FatigueSwitch> fatigue_;
   std::unique_ptr<CareerEditor> career_;
   std::unique_ptr<SettingsBackup> backup_;
-  std::unique_ptr<StartupSequence> startup_;
-  std::unique_ptr<SavedSign> savedSign_;  // from startUp() to showStartupNotices()
+  std::unique_ptr<StartupSequence> startup_;  // from startUp() to showStartupNotices()
+  std::unique_ptr<SavedSign> savedSign_;
 };
 
 }  // namespace brakvell

@@ -11,14 +11,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "app/ChangeRecord.h"
 #include "app/EditorContext.h"
 #include "app/GameFiles.h"
 #include "career/DocumentsFolder.h"
-#include "equipment/EquipmentTables.h"
-#include "loadout/LoadoutTables.h"
 #include "profile/ProfileDocument.h"
 #include "profile/ProfileText.h"
 #include "window/SettingNames.h"
@@ -41,19 +37,6 @@ MyChangesDialog::ChooseFile& openChooser() {
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
   };
   return choose;
-}
-
-// The sections the editor itself writes: the only ones a preset may change.
-bool isEditedSection(const QString& section) {
-  const auto named = [&](const char* name) {
-    return section.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-  };
-  return std::any_of(kSubmarineClasses.begin(), kSubmarineClasses.end(),
-                     [&](const SubmarineClass& c) { return named(c.section); }) ||
-         std::any_of(kEquipmentCategories.begin(), kEquipmentCategories.end(),
-                     [&](const EquipmentCategory& c) { return named(c.section); }) ||
-         std::any_of(kGuns.begin(), kGuns.end(), [&](const Gun& g) { return named(g.section); }) ||
-         named("FATIGUE_COEF");
 }
 
 // The window's name of an entry in the window's language; the recorded one for a key that
@@ -119,7 +102,7 @@ void MyChangesDialog::fill() {
   list_->clear();
   const std::vector<ChangeRecord::Entry>& entries = context_.record().entries();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    const QString time = entry->time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString time = entry->time.toString(ChangeRecord::kTimeFormat);
     if (entry->restore)
       list_->addTopLevelItem(new QTreeWidgetItem({time, tr("恢复默认设置"), {}, {}, {}}));
     else
@@ -138,7 +121,8 @@ void MyChangesDialog::fill() {
 // alone, so that the count says what changed.
 void MyChangesDialog::reapplyPressed() {
   std::vector<ChangeRecord::Entry> pending;
-  context_.react([&] {
+  // A failed write has had its message.
+  const bool wrote = context_.react([&] {
     ProfileStore& profile = context_.profile();
     if (!profile.requireReadable(kSettingsFile)) return;
     for (const ChangeRecord::Entry& entry : context_.record().entries()) {
@@ -149,11 +133,7 @@ void MyChangesDialog::reapplyPressed() {
       profile.writeValue(entry.section, entry.key, entry.value, kSettingsFile);
     }
   });
-  const auto landed = [&](const ChangeRecord::Entry& entry) {
-    return context_.profile().readValue(entry.section, entry.key, kSettingsFile) == entry.value;
-  };
-  // A failed write has had its message.
-  if (std::all_of(pending.begin(), pending.end(), landed))
+  if (wrote)
     context_.messages().show(
         tr("提示"), pending.empty() ? tr("所有设置都已是记录中的值，没有需要重新应用的修改。")
                                     : tr("已重新应用%1项修改。").arg(pending.size()));
@@ -198,18 +178,22 @@ void MyChangesDialog::importFrom(const QString& path) {
   const ProfileDocument preset(read.bytes);
   std::vector<SettingDifference> differences;
   QStringList leftOut;
-  for (const ProfileDocument::KeyName& name : preset.keyNames()) {
-    const QString section = fromCodePage(name.section), key = fromCodePage(name.key);
-    if (!isEditedSection(section)) {
-      leftOut << QStringLiteral("[%1] %2").arg(section, key);
-      continue;
+  // In one reaction, whose reads share one read of the settings file.
+  context_.react([&] {
+    for (const ProfileDocument::KeyName& name : preset.keyNames()) {
+      const QString section = fromCodePage(name.section), key = fromCodePage(name.key);
+      // The sections the editor itself writes are the only ones a preset may change.
+      if (!SettingNames::writtenSection(section)) {
+        leftOut << QStringLiteral("[%1] %2").arg(section, key);
+        continue;
+      }
+      const auto value = preset.value(name.section, name.key);
+      const QString then = value ? fromCodePage(*value) : QString();
+      const QString now = context_.profile().readValue(section, key, kSettingsFile);
+      if (now != then)
+        differences.push_back({section, key, SettingNames::name(section, key, true), now, then});
     }
-    const auto value = preset.value(name.section, name.key);
-    const QString then = value ? fromCodePage(*value) : QString();
-    const QString now = context_.profile().readValue(section, key, kSettingsFile);
-    if (now != then)
-      differences.push_back({section, key, SettingNames::name(section, key, true), now, then});
-  }
+  });
   if (differences.empty()) {
     context_.messages().show(tr("提示"),
                              tr("预设中的设置与现在的相同，没有需要修改的。设置未改变。"));

@@ -25,7 +25,14 @@ auto findSection(const Table& table, const QString& section) -> decltype(&table[
   return nullptr;
 }
 
+const QString kFatigueSection = QStringLiteral("FATIGUE_COEF");
+
 }  // namespace
+
+bool SettingNames::writtenSection(const QString& section) {
+  return findSection(kSubmarineClasses, section) || findSection(kEquipmentCategories, section) ||
+         findSection(kGuns, section) || section.compare(kFatigueSection, Qt::CaseInsensitive) == 0;
+}
 
 QString SettingNames::name(const QString& section, const QString& key, bool translated) {
   const auto text = [translated](const char* source, const char* context = "SettingNames") {
@@ -73,7 +80,7 @@ QString SettingNames::name(const QString& section, const QString& key, bool tran
     return {};
   }
   // Every key of it is the fatigue switch's.
-  if (section.compare(QStringLiteral("FATIGUE_COEF"), Qt::CaseInsensitive) == 0)
+  if (section.compare(kFatigueSection, Qt::CaseInsensitive) == 0)
     return text(QT_TRANSLATE_NOOP("SettingNames", "疲劳系统 取消船员疲劳系统"));
   return {};
 }

@@ -14,6 +14,8 @@ class SettingNames {
   // The name in Chinese, or translated into the window's language; empty for a key that no
   // control of the window writes.
   static QString name(const QString& section, const QString& key, bool translated);
+  // True when a control of the window writes keys of `section`.
+  static bool writtenSection(const QString& section);
 };
 
 }  // namespace brakvell

@@ -336,6 +336,20 @@ struct ChosenFiles {
   QString save, open, savedIn, openedIn;
 };
 
+// A settings file that cannot be read is said once: nothing is said to be in place already.
+TEST_F(Record, ReapplyOnASettingsFileThatCannotBeReadSaysOnlyThat) {
+  editTwoTubes();
+  ASSERT_TRUE(QFile::remove(window.game.settingsPath()));
+  ASSERT_TRUE(QDir().mkpath(window.game.settingsPath()));  // a folder in the file's place
+  ASSERT_TRUE(inMyChanges([&](QDialog& dialog) {
+    test::clickButton(dialog, QStringLiteral("ReapplyButton"));
+    const std::vector<Message> shown = window.messages.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.front(), kNothingToReapply);
+    EXPECT_EQ(shown.front().title, test::kErrorTitle);
+  }));
+}
+
 TEST_F(Record, AnExportedPresetSetsTheSameTwoKeysInAnotherGameFolderAndNothingElse) {
   editTwoTubes();
   ChosenFiles files;
